@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Quorvane and starts it with its data folder (default ~/Quorvane) as the current folder.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+"$here/tools/install-deps.sh"
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$here/build" --target Quorvane
+data="${1:-$HOME/Quorvane}"
+mkdir -p "$data"
+cd "$data"
+exec "$here/build/Quorvane"

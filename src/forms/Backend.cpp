@@ -1,0 +1,16 @@
+#include "Backend.h"
+
+namespace forms {
+
+namespace {
+Backend* current = nullptr;
+}
+
+Backend* CurrentBackend() { return current; }
+void SetBackend(Backend* backend) { current = backend; }
+
+ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons) {
+    return current->Message(type, text, buttons);
+}
+
+}  // namespace forms

@@ -1,0 +1,51 @@
+#pragma once
+// Everything that is modal, outside the process or on the screen goes through
+// this one interface, so that the same forms run in a real window or in a test.
+#include <string>
+
+namespace forms {
+
+class Control;
+class Form;
+class StringGrid;
+class Timer;
+class FileDialog;
+class PrintDialog;
+class RichEdit;
+
+enum class MsgType { Information, Confirmation, Warning, Error };
+enum class MsgButtons { Ok, OkCancel };
+enum class ModalResult { Ok, Cancel };
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Shows the main form and handles events until it closes.
+    virtual void Run(Form& mainForm) = 0;
+    // Shows the form modally and returns when it has been closed.
+    virtual void ShowModal(Form& form) = 0;
+    virtual void CloseForm(Form& form) = 0;
+
+    virtual void Changed(Control& control) = 0;
+    virtual void CellChanged(StringGrid& grid, int col, int row) = 0;
+    virtual void Focus(Control& control) = 0;
+    virtual void TimerChanged(Timer& timer) = 0;
+
+    virtual ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons) = 0;
+    // Open and save dialogs: true when the user chose a file (left in FileName).
+    virtual bool RunFileDialog(FileDialog& dialog) = 0;
+    // True when the user confirmed; the chosen printer is kept for Print.
+    virtual bool RunPrintDialog(PrintDialog& dialog) = 0;
+    // Prints the rich edit's lines in its font as one job under the title.
+    virtual void Print(const std::string& title, const RichEdit& text) = 0;
+};
+
+// The backend in use. Set once before any form is created.
+Backend* CurrentBackend();
+void SetBackend(Backend* backend);
+
+// A modal message box; returns the button pressed.
+ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons);
+
+}  // namespace forms

@@ -1,0 +1,54 @@
+#include "Control.h"
+
+#include <algorithm>
+
+#include "Backend.h"
+#include "Form.h"
+
+namespace forms {
+
+Control::Control(Control* parent, std::string name) : name_(std::move(name)), parent_(parent) {
+    if (parent_) parent_->children_.push_back(this);
+}
+
+Control::~Control() = default;
+
+Form* Control::OwnerForm() {
+    Control* c = this;
+    while (c->parent_) c = c->parent_;
+    return dynamic_cast<Form*>(c);
+}
+
+void Control::SetBounds(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Changed();
+}
+
+void Control::SetHint(std::string hint) {
+    hint_ = std::move(hint);
+    Changed();
+}
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Changed();
+}
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+    Changed();
+}
+
+void Control::SetFocus() {
+    if (Form* form = OwnerForm()) form->SetActiveControl(this);
+    if (Backend* backend = CurrentBackend()) backend->Focus(*this);
+}
+
+void Control::Changed() {
+    if (Backend* backend = CurrentBackend()) backend->Changed(*this);
+}
+
+}  // namespace forms

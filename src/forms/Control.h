@@ -1,0 +1,65 @@
+#pragma once
+// The base of every control and component of a form: a name, a parent, bounds,
+// a hint, and the events the handlers hang on. It holds state only; a backend
+// draws it and is told of every change.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+using Event = std::function<void()>;
+
+class Form;
+
+class Control {
+public:
+    Control(Control* parent, std::string name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Control* Parent() const { return parent_; }
+    const std::vector<Control*>& Children() const { return children_; }
+    Form* OwnerForm();
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(std::string hint);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    // Visual controls get a widget; components (timers, dialogs, menus) do not.
+    virtual bool IsVisual() const { return true; }
+
+    void SetFocus();
+
+    Event OnClick;
+    Event OnDblClick;
+    void Click() { if (OnClick) OnClick(); }
+    void DblClick() { if (OnDblClick) OnDblClick(); }
+
+protected:
+    // Tells the backend that something shown has changed.
+    void Changed();
+
+private:
+    std::string name_;
+    Control* parent_;
+    std::vector<Control*> children_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::string hint_;
+    bool enabled_ = true;
+    bool visible_ = true;
+};
+
+}  // namespace forms

@@ -1,0 +1,96 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+#include "../platform/Ansi.h"
+#include "../platform/Errors.h"
+#include "../platform/File.h"
+
+namespace forms {
+
+void CaptionControl::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed();
+}
+
+void Label::SetBold(bool bold) {
+    bold_ = bold;
+    Changed();
+}
+
+void Button::SetGlyph(std::string glyph) {
+    glyph_ = std::move(glyph);
+    Changed();
+}
+
+void Bevel::SetStyle(BevelStyle style) {
+    style_ = style;
+    Changed();
+}
+
+void Edit::SetText(std::string text) {
+    text_ = std::move(text);
+    Changed();
+}
+
+void Edit::SetMaxLength(int maxLength) {
+    maxLength_ = maxLength;
+    Changed();
+}
+
+void Edit::UserType(const std::string& text) {
+    SetText(maxLength_ > 0 ? platform::LeftChars(text, static_cast<std::size_t>(maxLength_)) : text);
+}
+
+void CheckBox::SetChecked(bool checked) {
+    checked_ = checked;
+    Changed();
+}
+
+void RadioButton::SetChecked(bool checked) {
+    checked_ = checked;
+    if (checked && Parent()) {
+        for (Control* sibling : Parent()->Children()) {
+            auto* radio = dynamic_cast<RadioButton*>(sibling);
+            if (radio && radio != this && radio->checked_) {
+                radio->checked_ = false;
+                radio->Changed();
+            }
+        }
+    }
+    Changed();
+}
+
+void Image::LoadFromFile(const std::string& path) {
+    try {
+        picture_ = platform::ReadWholeFile(path);
+    } catch (const platform::InOutError&) {
+        throw platform::CannotOpenFile(path);
+    }
+    Changed();
+}
+
+void Image::SetPictureName(std::string name) {
+    pictureName_ = std::move(name);
+    Changed();
+}
+
+void Gauge::SetMaxValue(int maxValue) {
+    maxValue_ = maxValue;
+    progress_ = std::min(progress_, maxValue_);
+    Changed();
+}
+
+void Gauge::SetProgress(int progress) {
+    progress_ = std::clamp(progress, minValue_, std::max(minValue_, maxValue_));
+    Changed();
+}
+
+void Gauge::AddProgress(int count) { SetProgress(progress_ + count); }
+
+void Gauge::SetBold(bool bold) {
+    bold_ = bold;
+    Changed();
+}
+
+}  // namespace forms

@@ -1,0 +1,49 @@
+#include "Form.h"
+
+#include "Backend.h"
+
+namespace forms {
+
+Form::Form(std::string name, std::string caption, int clientWidth, int clientHeight)
+    : Control(nullptr, std::move(name)), caption_(std::move(caption)) {
+    SetBounds(0, 0, clientWidth, clientHeight);
+    SetVisible(false);
+}
+
+Form::~Form() {
+    // Children go before the form; the newest first, as they were declared.
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+void Form::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Changed();
+}
+
+Control* Form::Find(const std::string& name) const {
+    for (const auto& control : owned_)
+        if (control->Name() == name) return control.get();
+    return nullptr;
+}
+
+std::vector<Control*> Form::AllControls() const {
+    std::vector<Control*> all;
+    for (const auto& control : owned_) all.push_back(control.get());
+    return all;
+}
+
+void Form::ShowModal() { CurrentBackend()->ShowModal(*this); }
+
+void Form::Close() { CurrentBackend()->CloseForm(*this); }
+
+void Form::DoShow() {
+    showing_ = true;
+    if (OnShow) OnShow();
+}
+
+void Form::DoClose() {
+    showing_ = false;
+    if (OnClose) OnClose();
+}
+
+}  // namespace forms

@@ -1,0 +1,42 @@
+#include "RichEdit.h"
+
+#include "Backend.h"
+
+namespace forms {
+
+void RichEdit::Clear() { SetLines({}); }
+
+void RichEdit::AddLine(std::string line) {
+    lines_.push_back(std::move(line));
+    Changed();
+}
+
+void RichEdit::SetLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    selStart_ = selLength_ = 0;
+    Changed();
+}
+
+std::string RichEdit::PlainText() const {
+    std::string text;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i) text += "\r\n";
+        text += lines_[i];
+    }
+    return text;
+}
+
+void RichEdit::SetFont(forms::Font font) {
+    font_ = std::move(font);
+    Changed();
+}
+
+void RichEdit::SetSelection(int start, int length) {
+    selStart_ = start;
+    selLength_ = length;
+    Changed();
+}
+
+void RichEdit::Print(const std::string& title) const { CurrentBackend()->Print(title, *this); }
+
+}  // namespace forms

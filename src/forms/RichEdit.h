@@ -1,0 +1,43 @@
+#pragma once
+// A rich-text edit box holding plain lines in one font.
+#include "Control.h"
+
+namespace forms {
+
+struct Font {
+    std::string Name = "MS Sans Serif";
+    bool Bold = false;
+    int Height = 13;  // pixels
+};
+
+class RichEdit : public Control {
+public:
+    using Control::Control;
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    void Clear();
+    void AddLine(std::string line);
+    void SetLines(std::vector<std::string> lines);
+    // The lines joined by line breaks, as a plain text.
+    std::string PlainText() const;
+
+    const forms::Font& Font() const { return font_; }
+    void SetFont(forms::Font font);
+
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelection(int start, int length);
+
+    // Prints the lines in the box's font under the document title.
+    void Print(const std::string& title) const;
+
+    // The backend reports the text the user has edited into the box.
+    void UserEdited(std::vector<std::string> lines) { lines_ = std::move(lines); }
+
+private:
+    std::vector<std::string> lines_;
+    forms::Font font_;
+    int selStart_ = 0, selLength_ = 0;
+};
+
+}  // namespace forms

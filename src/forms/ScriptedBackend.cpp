@@ -1,0 +1,76 @@
+#include "ScriptedBackend.h"
+
+#include <algorithm>
+
+#include "Components.h"
+#include "Controls.h"
+#include "Form.h"
+
+namespace forms {
+
+ScriptedBackend::ScriptedBackend() : previous_(CurrentBackend()) { SetBackend(this); }
+ScriptedBackend::~ScriptedBackend() { SetBackend(previous_); }
+
+void ScriptedBackend::WhenShown(const std::string& formName, std::function<void(Form&)> callback) {
+    whenShown_[formName] = std::move(callback);
+}
+
+int ScriptedBackend::FireTimers(int maxRounds) {
+    int fired = 0;
+    for (; fired < maxRounds && !timers_.empty(); ++fired) timers_.front()->Fire();
+    return fired;
+}
+
+void ScriptedBackend::Run(Form& mainForm) { mainForm.DoShow(); }
+
+void ScriptedBackend::ShowModal(Form& form) {
+    ModalForms.push_back(form.Name());
+    form.DoShow();
+    auto it = whenShown_.find(form.Name());
+    if (it != whenShown_.end() && it->second) it->second(form);
+    if (form.Showing()) form.DoClose();
+}
+
+void ScriptedBackend::CloseForm(Form& form) {
+    if (form.Showing()) form.DoClose();
+}
+
+void ScriptedBackend::Changed(Control& control) {
+    if (auto* gauge = dynamic_cast<Gauge*>(&control)) GaugeLog[gauge->Name()].push_back(gauge->Progress());
+}
+
+void ScriptedBackend::TimerChanged(Timer& timer) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+    if (timer.Enabled()) timers_.push_back(&timer);
+}
+
+ModalResult ScriptedBackend::Message(MsgType type, const std::string& text, MsgButtons buttons) {
+    Messages.push_back({type, text, buttons});
+    if (buttons == MsgButtons::Ok || answers_.empty()) return ModalResult::Ok;
+    ModalResult result = answers_.front();
+    answers_.pop_front();
+    return result;
+}
+
+bool ScriptedBackend::RunFileDialog(FileDialog& dialog) {
+    FileDialogs.push_back(&dialog);
+    if (files_.empty()) return false;
+    auto choice = files_.front();
+    files_.pop_front();
+    if (!choice) return false;
+    dialog.FileName = *choice;
+    return true;
+}
+
+bool ScriptedBackend::RunPrintDialog(PrintDialog&) {
+    if (prints_.empty()) return true;
+    bool confirm = prints_.front();
+    prints_.pop_front();
+    return confirm;
+}
+
+void ScriptedBackend::Print(const std::string& title, const RichEdit& text) {
+    Printed.push_back({title, text.Lines(), text.Font()});
+}
+
+}  // namespace forms

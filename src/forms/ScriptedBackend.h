@@ -1,0 +1,80 @@
+#pragma once
+// The backend for tests. Message boxes and dialogs are answered from a script
+// and recorded; modal forms are handed to a callback; timers fire when the
+// test says so; printed documents are recorded with their title and lines.
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "Backend.h"
+#include "RichEdit.h"
+
+namespace forms {
+
+struct ShownMessage {
+    MsgType Type;
+    std::string Text;
+    MsgButtons Buttons;
+};
+
+struct PrintedDocument {
+    std::string Title;
+    std::vector<std::string> Lines;
+    forms::Font Font;
+};
+
+class ScriptedBackend : public Backend {
+public:
+    ScriptedBackend();
+    ~ScriptedBackend() override;
+
+    // --- the script ---
+    // The next questions (OK and Cancel boxes) are answered with these, in
+    // order; then with OK.
+    void Answer(ModalResult result) { answers_.push_back(result); }
+    // The next file dialogs choose these files; nullopt cancels.
+    void ChooseFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // The next print dialogs are confirmed or cancelled; unscripted ones are confirmed.
+    void ConfirmPrint(bool confirm) { prints_.push_back(confirm); }
+    // Called while the named form is shown modally; it closes afterwards
+    // unless the callback closed it itself.
+    void WhenShown(const std::string& formName, std::function<void(Form&)> callback);
+
+    // Fires enabled timers, oldest enabling first, until none is enabled or
+    // the rounds are used up; returns how many fired.
+    int FireTimers(int maxRounds = 100);
+    std::vector<Timer*> EnabledTimers() const { return timers_; }
+
+    // --- the record ---
+    std::vector<ShownMessage> Messages;
+    std::vector<std::string> ModalForms;  // names, in the order shown
+    std::vector<FileDialog*> FileDialogs;
+    std::vector<PrintedDocument> Printed;
+    Control* Focused = nullptr;
+    // Every value a gauge showed, in order.
+    std::map<std::string, std::vector<int>> GaugeLog;
+
+    // --- Backend ---
+    void Run(Form& mainForm) override;
+    void ShowModal(Form& form) override;
+    void CloseForm(Form& form) override;
+    void Changed(Control& control) override;
+    void CellChanged(StringGrid&, int, int) override {}
+    void Focus(Control& control) override { Focused = &control; }
+    void TimerChanged(Timer& timer) override;
+    ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons) override;
+    bool RunFileDialog(FileDialog& dialog) override;
+    bool RunPrintDialog(PrintDialog& dialog) override;
+    void Print(const std::string& title, const RichEdit& text) override;
+
+private:
+    std::deque<ModalResult> answers_;
+    std::deque<std::optional<std::string>> files_;
+    std::deque<bool> prints_;
+    std::map<std::string, std::function<void(Form&)>> whenShown_;
+    std::vector<Timer*> timers_;
+    Backend* previous_;
+};
+
+}  // namespace forms

@@ -1,0 +1,78 @@
+#include "StringGrid.h"
+
+#include "Backend.h"
+
+namespace forms {
+
+namespace {
+const std::string kEmpty;
+}
+
+void StringGrid::Resize() {
+    cells_.resize(static_cast<std::size_t>(rowCount_));
+    for (auto& row : cells_) row.resize(static_cast<std::size_t>(colCount_));
+}
+
+void StringGrid::SetColCount(int count) {
+    colCount_ = count;
+    Resize();
+    Changed();
+}
+
+void StringGrid::SetRowCount(int count) {
+    rowCount_ = count;
+    Resize();
+    Changed();
+}
+
+void StringGrid::SetFixedRows(int count) {
+    fixedRows_ = count;
+    Changed();
+}
+
+void StringGrid::SetFixedCols(int count) {
+    fixedCols_ = count;
+    Changed();
+}
+
+void StringGrid::SetDefaultColWidth(int width) {
+    defaultColWidth_ = width;
+    Changed();
+}
+
+void StringGrid::SetDefaultRowHeight(int height) {
+    defaultRowHeight_ = height;
+    Changed();
+}
+
+void StringGrid::SetScrollBars(ScrollBars bars) {
+    scrollBars_ = bars;
+    Changed();
+}
+
+void StringGrid::SetOptions(unsigned options) {
+    options_ = options;
+    Changed();
+}
+
+const std::string& StringGrid::Cell(int col, int row) const {
+    if (row < 0 || col < 0 || row >= static_cast<int>(cells_.size()) ||
+        col >= static_cast<int>(cells_[static_cast<std::size_t>(row)].size()))
+        return kEmpty;
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void StringGrid::SetCell(int col, int row, std::string text) {
+    if (row < 0 || col < 0 || row >= rowCount_ || col >= colCount_) return;
+    if (cells_.size() != static_cast<std::size_t>(rowCount_)) Resize();
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+    if (Backend* backend = CurrentBackend()) backend->CellChanged(*this, col, row);
+}
+
+void StringGrid::Select(int col, int row) {
+    col_ = col;
+    row_ = row;
+    Changed();
+}
+
+}  // namespace forms

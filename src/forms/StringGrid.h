@@ -1,0 +1,64 @@
+#pragma once
+// A grid of text cells with fixed heading rows and columns.
+#include "Control.h"
+
+namespace forms {
+
+enum class ScrollBars { None, Vertical, Horizontal, Both };
+
+// Grid options; the desk uses only the line options.
+enum GridOption : unsigned {
+    goFixedVertLine = 1u << 0,
+    goFixedHorzLine = 1u << 1,
+    goVertLine = 1u << 2,
+    goHorzLine = 1u << 3,
+    goRangeSelect = 1u << 4,
+    goEditing = 1u << 5,
+    goColSizing = 1u << 6,
+    goRowSizing = 1u << 7,
+};
+
+class StringGrid : public Control {
+public:
+    using Control::Control;
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    void SetColCount(int count);
+    // Rows removed by a smaller count lose their cells.
+    void SetRowCount(int count);
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedRows(int count);
+    void SetFixedCols(int count);
+    int DefaultColWidth() const { return defaultColWidth_; }
+    int DefaultRowHeight() const { return defaultRowHeight_; }
+    void SetDefaultColWidth(int width);
+    void SetDefaultRowHeight(int height);
+    ScrollBars Scroll() const { return scrollBars_; }
+    void SetScrollBars(ScrollBars bars);
+    unsigned Options() const { return options_; }
+    void SetOptions(unsigned options);
+
+    // Cells outside the grid read as empty.
+    const std::string& Cell(int col, int row) const;
+    void SetCell(int col, int row, std::string text);
+
+    // The selected cell.
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    void Select(int col, int row);
+
+private:
+    void Resize();
+
+    int colCount_ = 5, rowCount_ = 5;
+    int fixedRows_ = 1, fixedCols_ = 1;
+    int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+    ScrollBars scrollBars_ = ScrollBars::Both;
+    unsigned options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+    std::vector<std::vector<std::string>> cells_;  // [row][col]
+    int col_ = 1, row_ = 1;
+};
+
+}  // namespace forms

@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1252, the code page of every byte the system stores. Controls hold
+// UTF-8; the conversion happens at the file boundary only.
+#include <string>
+
+namespace platform {
+
+// UTF-8 to Windows-1252; a character with no Windows-1252 byte becomes '?'.
+std::string ToAnsi(const std::string& utf8);
+std::string FromAnsi(const std::string& ansi);
+
+// Lengths and cuts count characters, not bytes.
+std::size_t CharCount(const std::string& utf8);
+std::string LeftChars(const std::string& utf8, std::size_t count);
+
+}  // namespace platform

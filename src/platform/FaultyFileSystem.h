@@ -1,0 +1,53 @@
+#pragma once
+// A wrapper for tests: passes every call to the file system behind it, but
+// fails the Nth checked call (open, read, write, size, flush, close, rename),
+// once or from then on, and counts the faults it fired. A test loops N = 1,
+// 2, 3 ... over one user action until no fault fires.
+#include "FileSystem.h"
+
+namespace platform {
+
+enum class FaultOp { Any, Open, Read, Write, Size, Flush, Close, Rename };
+
+class FaultyFileSystem : public FileSystem {
+public:
+    explicit FaultyFileSystem(FileSystem& inner) : inner_(inner) {}
+
+    // Fails the nth call of the kind (counted from 1); code 0 picks the
+    // error that call would give on a real disk.
+    void FailAt(int nth, FaultOp op = FaultOp::Any, bool always = false, int code = 0);
+    void Reset();
+    int FaultsFired() const { return fired_; }
+    int CallsSeen() const { return calls_; }
+
+    int Open(const std::string& path, OpenMode mode) override;
+    std::size_t Read(int handle, char* data, std::size_t size) override;
+    void Write(int handle, const char* data, std::size_t size) override;
+    std::int64_t Size(int handle) override;
+    void Flush(int handle) override;
+    void Close(int handle) override;
+    void Rename(const std::string& from, const std::string& to) override;
+
+    bool Exists(const std::string& path) override { return inner_.Exists(path); }
+    bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
+    bool Remove(const std::string& path) override { return inner_.Remove(path); }
+    bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
+    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
+    std::string CurrentFolder() override { return inner_.CurrentFolder(); }
+    bool SetCurrentFolder(const std::string& path) override { return inner_.SetCurrentFolder(path); }
+    std::int64_t FreeSpace(const std::string& path) override { return inner_.FreeSpace(path); }
+
+private:
+    // Throws when this call is the one to fail.
+    void Check(FaultOp op, int defaultCode);
+
+    FileSystem& inner_;
+    int failAt_ = 0;
+    FaultOp op_ = FaultOp::Any;
+    bool always_ = false;
+    int code_ = 0;
+    int calls_ = 0;
+    int fired_ = 0;
+};
+
+}  // namespace platform

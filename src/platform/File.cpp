@@ -1,0 +1,52 @@
+#include "File.h"
+
+#include "Errors.h"
+
+namespace platform {
+
+File::File(const std::string& path, OpenMode mode) : handle_(Files().Open(path, mode)) {}
+
+File::~File() {
+    if (handle_ >= 0) {
+        try {
+            Files().Close(handle_);
+        } catch (...) {
+        }
+    }
+}
+
+std::size_t File::Read(char* data, std::size_t size) {
+    std::size_t n = Files().Read(handle_, data, size);
+    position_ += static_cast<std::int64_t>(n);
+    return n;
+}
+
+void File::ReadExact(char* data, std::size_t size) {
+    if (Read(data, size) != size) throw InOutError(kReadBeyondEnd);
+}
+
+void File::Write(const char* data, std::size_t size) {
+    Files().Write(handle_, data, size);
+    position_ += static_cast<std::int64_t>(size);
+}
+
+std::int64_t File::Size() { return Files().Size(handle_); }
+
+void File::Flush() { Files().Flush(handle_); }
+
+void File::Close() {
+    int handle = handle_;
+    handle_ = -1;
+    Files().Close(handle);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    File file(path, OpenMode::Read);
+    std::string bytes;
+    char block[65536];
+    for (std::size_t n; (n = file.Read(block, sizeof block)) > 0;) bytes.append(block, n);
+    file.Close();
+    return bytes;
+}
+
+}  // namespace platform

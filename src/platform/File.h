@@ -1,0 +1,38 @@
+#pragma once
+// One open file with every operation checked. The position is the number of
+// bytes read or written since opening; files are never positioned into.
+#include <cstdint>
+#include <string>
+
+#include "FileSystem.h"
+
+namespace platform {
+
+class File {
+public:
+    File(const std::string& path, OpenMode mode);
+    ~File();  // closes quietly when an error ended the action first
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    // Reads up to size bytes; returns how many were read.
+    std::size_t Read(char* data, std::size_t size);
+    // Reads exactly size bytes, or fails with "Read beyond end of file".
+    void ReadExact(char* data, std::size_t size);
+    void Write(const char* data, std::size_t size);
+    void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
+    std::int64_t Size();
+    std::int64_t Position() const { return position_; }
+    bool Eof() { return position_ >= Size(); }
+    void Flush();
+    void Close();
+
+private:
+    int handle_ = -1;
+    std::int64_t position_ = 0;
+};
+
+// The whole content of a file.
+std::string ReadWholeFile(const std::string& path);
+
+}  // namespace platform

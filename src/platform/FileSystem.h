@@ -1,0 +1,50 @@
+#pragma once
+// The operating system's files and folders, behind one small interface so
+// that tests can put a fault-injecting wrapper in front of the real one.
+// The checked operations throw InOutError; the folder and name operations
+// answer with a flag, since the system does not report their results.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class OpenMode {
+    Read,       // an existing file, reading only
+    ReadWrite,  // an existing file for reading and writing, created empty when missing
+    Create,     // created afresh (emptied when it exists), reading and writing
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual int Open(const std::string& path, OpenMode mode) = 0;
+    // Reads up to size bytes; returns how many were read (0 at the end).
+    virtual std::size_t Read(int handle, char* data, std::size_t size) = 0;
+    // Writes all bytes or throws.
+    virtual void Write(int handle, const char* data, std::size_t size) = 0;
+    virtual std::int64_t Size(int handle) = 0;
+    // Forces what was written onto the disk.
+    virtual void Flush(int handle) = 0;
+    virtual void Close(int handle) = 0;
+    // Renames over an existing target in one step.
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual bool IsFolder(const std::string& path) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    virtual bool MakeFolder(const std::string& path) = 0;
+    virtual bool RemoveFolder(const std::string& path) = 0;
+    virtual std::string CurrentFolder() = 0;
+    virtual bool SetCurrentFolder(const std::string& path) = 0;
+    // Free bytes of the file system holding the path; -1 when it cannot be asked.
+    virtual std::int64_t FreeSpace(const std::string& path) = 0;
+};
+
+// The file system in use: the real one unless a test installed another.
+FileSystem& Files();
+void SetFiles(FileSystem* files);
+FileSystem& RealFiles();
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// The file system of this machine, through POSIX calls.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+#include "Errors.h"
+#include "FileSystem.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void ThrowErrno() { throw InOutError(IoCodeOfErrno(errno)); }
+
+class RealFileSystem : public FileSystem {
+public:
+    int Open(const std::string& path, OpenMode mode) override {
+        int flags = O_CLOEXEC;
+        switch (mode) {
+        case OpenMode::Read: flags |= O_RDONLY; break;
+        case OpenMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
+        case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+        }
+        int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0) ThrowErrno();
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            throw InOutError(kAccessDenied);
+        }
+        return fd;
+    }
+
+    std::size_t Read(int handle, char* data, std::size_t size) override {
+        std::size_t done = 0;
+        while (done < size) {
+            ssize_t n = ::read(handle, data + done, size - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowErrno();
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+    void Write(int handle, const char* data, std::size_t size) override {
+        std::size_t done = 0;
+        while (done < size) {
+            ssize_t n = ::write(handle, data + done, size - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowErrno();
+            }
+            if (n == 0) throw InOutError(kDiskFull);
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
+    std::int64_t Size(int handle) override {
+        struct stat st {};
+        if (::fstat(handle, &st) != 0) ThrowErrno();
+        return st.st_size;
+    }
+
+    void Flush(int handle) override {
+        if (::fsync(handle) != 0) ThrowErrno();
+    }
+
+    void Close(int handle) override {
+        if (::close(handle) != 0) ThrowErrno();
+    }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno();
+    }
+
+    bool Exists(const std::string& path) override {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    }
+
+    bool IsFolder(const std::string& path) override {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    bool Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+    bool MakeFolder(const std::string& path) override { return ::mkdir(path.c_str(), 0777) == 0; }
+    bool RemoveFolder(const std::string& path) override { return ::rmdir(path.c_str()) == 0; }
+
+    std::string CurrentFolder() override {
+        char buffer[PATH_MAX];
+        if (::getcwd(buffer, sizeof buffer) == nullptr) return ".";
+        return buffer;
+    }
+
+    bool SetCurrentFolder(const std::string& path) override { return ::chdir(path.c_str()) == 0; }
+
+    std::int64_t FreeSpace(const std::string& path) override {
+        struct statvfs vfs {};
+        if (::statvfs(path.c_str(), &vfs) != 0) return -1;
+        return static_cast<std::int64_t>(vfs.f_bavail) * static_cast<std::int64_t>(vfs.f_frsize);
+    }
+};
+
+FileSystem* current = nullptr;
+
+}  // namespace
+
+FileSystem& RealFiles() {
+    static RealFileSystem real;
+    return real;
+}
+
+FileSystem& Files() { return current ? *current : RealFiles(); }
+void SetFiles(FileSystem* files) { current = files; }
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "DataFiles.h"
+
+#include "platform/FileSystem.h"
+
+namespace store {
+
+DataFiles DataFiles::Bind(const std::string& dataFolder) {
+    DataFiles f;
+    f.DataFolder = dataFolder;
+    f.InventoryFolder = dataFolder + "/Inventory";
+    f.InvoicesFolder = dataFolder + "/Invoices";
+    f.ExportFolder = dataFolder + "/Xport";
+    f.InventoryDat = dataFolder + "/Inventory/Inventory.dat";
+    f.InventoryTmp = dataFolder + "/Inventory/Inventory.tmp";
+    f.InvoiceDat = dataFolder + "/Invoices/Invoice.dat";
+    f.InvoiceTmp = dataFolder + "/Invoices/Invoice.tmp";
+    f.OptionsDat = dataFolder + "/Options.dat";
+    return f;
+}
+
+void DataFiles::CreateFolders() const {
+    auto& files = platform::Files();
+    files.MakeFolder(InventoryFolder);
+    files.MakeFolder(InvoicesFolder);
+    files.MakeFolder(ExportFolder);
+}
+
+}  // namespace store

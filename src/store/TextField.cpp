@@ -1,0 +1,40 @@
+#include "TextField.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/Ansi.h"
+
+namespace store {
+
+std::string FitText(const std::string& utf8, std::size_t capacity) {
+    return platform::LeftChars(utf8, capacity);
+}
+
+void EncodeText(char* record, FieldSpec field, const std::string& utf8) {
+    std::string bytes = platform::ToAnsi(FitText(utf8, field.Capacity));
+    char* at = record + field.Offset;
+    std::memset(at, 0, field.Capacity + 1);
+    at[0] = static_cast<char>(bytes.size());
+    std::memcpy(at + 1, bytes.data(), bytes.size());
+}
+
+std::string DecodeText(const char* record, FieldSpec field) {
+    const char* at = record + field.Offset;
+    std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(at[0]), field.Capacity);
+    return platform::FromAnsi(std::string(at + 1, length));
+}
+
+void EncodeInt32(char* record, std::size_t offset, std::int32_t value) {
+    auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) record[offset + i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+}
+
+std::int32_t DecodeInt32(const char* record, std::size_t offset) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= std::uint32_t{static_cast<unsigned char>(record[offset + i])} << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+}  // namespace store

@@ -1,0 +1,28 @@
+#pragma once
+// The fixed text field of capacity N: N+1 bytes, a length byte, then the
+// characters in Windows-1252. Bytes after the text are not significant.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace store {
+
+struct FieldSpec {
+    std::size_t Offset;
+    std::size_t Capacity;
+    constexpr std::size_t End() const { return Offset + Capacity + 1; }
+};
+
+// The value as it can be stored: its first capacity characters.
+std::string FitText(const std::string& utf8, std::size_t capacity);
+
+// Writes the value cut to the capacity; unused bytes are zero.
+void EncodeText(char* record, FieldSpec field, const std::string& utf8);
+// A length byte above the capacity reads as the capacity, so bad bytes never
+// read past the field.
+std::string DecodeText(const char* record, FieldSpec field);
+
+void EncodeInt32(char* record, std::size_t offset, std::int32_t value);
+std::int32_t DecodeInt32(const char* record, std::size_t offset);
+
+}  // namespace store
