@@ -4,7 +4,11 @@ namespace forms {
 
 namespace {
 Backend* current = nullptr;
+std::string title;
 }
+
+const std::string& ApplicationTitle() { return title; }
+void SetApplicationTitle(std::string newTitle) { title = std::move(newTitle); }
 
 Backend* CurrentBackend() { return current; }
 void SetBackend(Backend* backend) { current = backend; }

@@ -26,6 +26,8 @@ public:
     // Shows the form modally and returns when it has been closed.
     virtual void ShowModal(Form& form) = 0;
     virtual void CloseForm(Form& form) = 0;
+    // Ends the program once the current handler returns.
+    virtual void Terminate() = 0;
 
     virtual void Changed(Control& control) = 0;
     virtual void CellChanged(StringGrid& grid, int col, int row) = 0;
@@ -44,6 +46,10 @@ public:
 // The backend in use. Set once before any form is created.
 Backend* CurrentBackend();
 void SetBackend(Backend* backend);
+
+// The program's title, shown on the task bar and on message boxes.
+const std::string& ApplicationTitle();
+void SetApplicationTitle(std::string title);
 
 // A modal message box; returns the button pressed.
 ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons);

@@ -52,6 +52,7 @@ public:
     std::vector<FileDialog*> FileDialogs;
     std::vector<PrintedDocument> Printed;
     Control* Focused = nullptr;
+    bool Terminated = false;
     // Every value a gauge showed, in order.
     std::map<std::string, std::vector<int>> GaugeLog;
 
@@ -59,6 +60,7 @@ public:
     void Run(Form& mainForm) override;
     void ShowModal(Form& form) override;
     void CloseForm(Form& form) override;
+    void Terminate() override { Terminated = true; }
     void Changed(Control& control) override;
     void CellChanged(StringGrid&, int, int) override {}
     void Focus(Control& control) override { Focused = &control; }
