@@ -1,6 +1,7 @@
 #include "Components.h"
 
 #include "Backend.h"
+#include "Dispatch.h"
 
 namespace forms {
 
@@ -14,6 +15,8 @@ void Timer::SetEnabled(bool enabled) {
     Control::SetEnabled(enabled);
     if (Backend* backend = CurrentBackend()) backend->TimerChanged(*this);
 }
+
+void Timer::Fire() { Dispatch(OnTimer); }
 
 void StatusBar::AddPanel(int width) {
     panels_.push_back({"", width});

@@ -14,7 +14,7 @@ public:
     int Interval() const { return interval_; }
     void SetEnabled(bool enabled) override;
     Event OnTimer;
-    void Fire() { if (OnTimer) OnTimer(); }
+    void Fire();
 
 private:
     int interval_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Backend.h"
+#include "Dispatch.h"
 #include "Form.h"
 
 namespace forms {
@@ -46,6 +47,9 @@ void Control::SetFocus() {
     if (Form* form = OwnerForm()) form->SetActiveControl(this);
     if (Backend* backend = CurrentBackend()) backend->Focus(*this);
 }
+
+void Control::Click() { Dispatch(OnClick); }
+void Control::DblClick() { Dispatch(OnDblClick); }
 
 void Control::Changed() {
     if (Backend* backend = CurrentBackend()) backend->Changed(*this);

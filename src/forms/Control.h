@@ -11,6 +11,11 @@ namespace forms {
 
 using Event = std::function<void()>;
 
+// Where a control sits inside its parent, in pixels, as a form designer places it.
+struct Bounds {
+    int Left, Top, Width, Height;
+};
+
 class Form;
 
 class Control {
@@ -30,6 +35,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     void SetBounds(int left, int top, int width, int height);
+    void SetBounds(Bounds b) { SetBounds(b.Left, b.Top, b.Width, b.Height); }
 
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string hint);
@@ -45,8 +51,9 @@ public:
 
     Event OnClick;
     Event OnDblClick;
-    void Click() { if (OnClick) OnClick(); }
-    void DblClick() { if (OnDblClick) OnDblClick(); }
+    // Raise the events as the user does; an error is shown, not thrown.
+    void Click();
+    void DblClick();
 
 protected:
     // Tells the backend that something shown has changed.

@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Backend.h"
+#include "Dispatch.h"
 
 namespace forms {
 
@@ -38,12 +39,12 @@ void Form::Close() { CurrentBackend()->CloseForm(*this); }
 
 void Form::DoShow() {
     showing_ = true;
-    if (OnShow) OnShow();
+    Dispatch(OnShow);
 }
 
 void Form::DoClose() {
     showing_ = false;
-    if (OnClose) OnClose();
+    Dispatch(OnClose);
 }
 
 }  // namespace forms

@@ -1,0 +1,251 @@
+// The main window: its controls, its first showing, and the routines that
+// count and clear invoices.
+#include "Main.h"
+
+#include "Title.h"
+#include "forms/Backend.h"
+#include "forms/Declare.h"
+#include "platform/FileSystem.h"
+#include "platform/ShortDate.h"
+#include "settings/Options.h"
+#include "reports/Report.h"
+#include "reports/Stock.h"
+#include "store/RecordFile.h"
+
+namespace desk {
+
+using namespace forms;
+
+namespace {
+constexpr unsigned kGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+constexpr int kColumnWidth = 104;
+constexpr int kRowHeight = 18;
+}  // namespace
+
+TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004, 548), W(windows) {
+    SetBorder(BorderStyle::Sizeable);
+    SetState(WindowState::Maximized);
+    DeclareToolBar();
+    DeclareCustomer();
+    DeclareInvoice();
+    DeclareProducts();
+    DeclareOptions();
+    DeclareStatus();
+    OnShow = [this] { FormShow(); };
+}
+
+void TMainForm::DeclareToolBar() {
+    ToolBar1 = Add<forms::ToolBar>(this, "ToolBar1");
+    ToolBar1->SetBounds({0, 0, 1004, 44});
+    int x = 4;
+    auto tool = [&](const char* name, const char* caption, const char* hint, const char* glyph) {
+        auto* b = AddButton(*this, ToolBar1, name, caption, hint, glyph, {x, 3, 74, 38});
+        x += 78;
+        return b;
+    };
+    NewInvoice = tool("NewInvoice", "New", "New Customer", "new");
+    ReBill = tool("ReBill", "ReBill", "Rebill From Customer In Database", "rebill");
+    FindCustomer = tool("FindCustomer", "Find", "Find Invoice In Database", "find");
+    DeleteCustomer = tool("DeleteCustomer", "Delete", "Delete Customer In Database", "delete");
+    UpDateCustomer = tool("UpDateCustomer", "UpDate", "UpDate Customer In Database", "update");
+    ReturnToStock = tool("ReturnToStock", "Return", "Return Invoice To Stock", "return");
+    UndoPurchase = tool("UndoPurchase", "Undo", "Undo Last Purchase", "undo");
+    SaveSale = tool("SaveSale", "Sale", "Save Sale To Database", "save");
+    PrintInvoice = tool("PrintInvoice", "Print", "Print Invoice", "print");
+    OptionsSettings = tool("OptionsSettings", "Options", "Invoice Options", "options");
+    OptionsSettings->OnClick = [this] { OptionsSettingsClick(); };
+}
+
+void TMainForm::DeclareCustomer() {
+    GroupBox1 = AddCaptioned<GroupBox>(*this, this, "GroupBox1", "Customer Information", {8, 50, 450, 112});
+    FirstName = AddEdit(*this, GroupBox1, "FirstName", "FirstName", 20, {10, 22, 150, 22});
+    LastName = AddEdit(*this, GroupBox1, "LastName", "LastName", 20, {166, 22, 150, 22});
+    TodaysDate = AddEdit(*this, GroupBox1, "TodaysDate", "Date", 8, {322, 22, 118, 22});
+    Street = AddEdit(*this, GroupBox1, "Street", "Street", 40, {10, 50, 306, 22});
+    Phone = AddEdit(*this, GroupBox1, "Phone", "Phone", 12, {322, 50, 118, 22});
+    City = AddEdit(*this, GroupBox1, "City", "City", 24, {10, 78, 190, 22});
+    State = AddEdit(*this, GroupBox1, "State", "State", 2, {206, 78, 36, 22});
+    Zip = AddEdit(*this, GroupBox1, "Zip", "Zip", 10, {248, 78, 92, 22});
+}
+
+void TMainForm::DeclareInvoice() {
+    GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Invoice Information", {8, 168, 450, 262});
+    Invoice = Add<StringGrid>(GroupBox2, "Invoice");
+    Invoice->SetBounds({6, 20, 438, 234});
+    Invoice->SetColCount(4);
+    Invoice->SetRowCount(12);
+    Invoice->SetFixedCols(0);
+    Invoice->SetFixedRows(1);
+    Invoice->SetDefaultColWidth(kColumnWidth);
+    Invoice->SetDefaultRowHeight(kRowHeight);
+    Invoice->SetScrollBars(ScrollBars::Vertical);
+    Invoice->SetOptions(kGridLines);
+
+    GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Amount Totals", {8, 436, 450, 70});
+    Totals = Add<StringGrid>(GroupBox3, "Totals");
+    Totals->SetBounds({6, 20, 438, 42});
+    Totals->SetColCount(4);
+    Totals->SetRowCount(2);
+    Totals->SetFixedCols(0);
+    Totals->SetFixedRows(1);
+    Totals->SetDefaultColWidth(kColumnWidth);
+    Totals->SetDefaultRowHeight(kRowHeight);
+    Totals->SetScrollBars(ScrollBars::None);
+    Totals->SetOptions(kGridLines);
+}
+
+void TMainForm::DeclareProducts() {
+    GroupBox4 = AddCaptioned<GroupBox>(*this, this, "GroupBox4", "Product Inventory", {466, 50, 530, 340});
+    auto field = [&](Label*& label, const char* labelName, const char* caption, Edit*& edit, const char* name,
+                     int limit, int x, int y, int w) {
+        label = AddLabel(*this, GroupBox4, labelName, caption, {x, y, w, 16});
+        edit = AddEdit(*this, GroupBox4, name, "", limit, {x, y + 16, w, 22});
+    };
+    field(Label1, "Label1", "Supplier Name", SupplierName, "SupplierName", 40, 10, 20, 290);
+    field(Label2, "Label2", "Street Address", SupplierStreet, "SupplierStreet", 40, 10, 62, 290);
+    field(Label3, "Label3", "City", SupplierCity, "SupplierCity", 24, 10, 104, 170);
+    field(Label4, "Label4", "State", SupplierState, "SupplierState", 2, 186, 104, 36);
+    field(Label5, "Label5", "Zip Code", SupplierZip, "SupplierZip", 10, 228, 104, 72);
+    field(Label6, "Label6", "Phone Number", SupplierPhone, "SupplierPhone", 20, 10, 146, 170);
+    field(Label7, "Label7", "Product", Product, "Product", 20, 10, 188, 170);
+    field(Label9, "Label9", "Price", ProductPrice, "ProductPrice", 10, 10, 230, 92);
+    field(Label10, "Label10", "Available Stock", Stock, "Stock", 10, 108, 230, 92);
+    field(Label11, "Label11", "Weight Oz", WeightOz, "WeightOz", 10, 206, 230, 94);
+
+    Label8 = AddLabel(*this, GroupBox4, "Label8", "Products Listing", {312, 20, 208, 16});
+    ProductListing = Add<CheckListBox>(GroupBox4, "ProductListing");
+    ProductListing->SetBounds({312, 36, 208, 238});
+
+    Panel1 = AddCaptioned<Panel>(*this, GroupBox4, "Panel1", "", {10, 282, 510, 48});
+    AddProduct = AddButton(*this, Panel1, "AddProduct", "Add", "Add Product To Stock", "add", {6, 5, 120, 38});
+    Purchase = AddButton(*this, Panel1, "Purchase", "Move", "Move Product To Invoice", "move", {132, 5, 120, 38});
+    UpDate = AddButton(*this, Panel1, "UpDate", "Update", "Up Date Product", "update", {258, 5, 120, 38});
+    DeleteProduct = AddButton(*this, Panel1, "DeleteProduct", "Delete", "Delete Product", "delete", {384, 5, 120, 38});
+}
+
+void TMainForm::DeclareOptions() {
+    GroupBox5 = AddCaptioned<GroupBox>(*this, this, "GroupBox5", "Invoice Option Settings", {466, 396, 262, 110});
+    ShipPerOzLabel = AddLabel(*this, GroupBox5, "ShipPerOzLabel", "Ship Per Oz", {10, 30, 80, 16});
+    ShipPerOz = AddEdit(*this, GroupBox5, "ShipPerOz", "0.32", 5, {92, 26, 60, 22});
+    ShippingEnable = AddCaptioned<CheckBox>(*this, GroupBox5, "ShippingEnable", "Add Shipping", {160, 26, 96, 22});
+    LaborAmountLabel = AddLabel(*this, GroupBox5, "LaborAmountLabel", "Labor", {10, 68, 80, 16});
+    LaborAmount = AddEdit(*this, GroupBox5, "LaborAmount", "0.00", 8, {92, 64, 60, 22});
+    LaborEnable = AddCaptioned<CheckBox>(*this, GroupBox5, "LaborEnable", "Add Labor", {160, 64, 96, 22});
+
+    GroupBox6 = AddCaptioned<GroupBox>(*this, this, "GroupBox6", "Quantity/Tax", {734, 396, 262, 110});
+    QuanityLabel = AddLabel(*this, GroupBox6, "QuanityLabel", "Quantity", {10, 30, 70, 16});
+    Quanity = Add<ComboBox>(GroupBox6, "Quanity");
+    Quanity->SetBounds({82, 26, 70, 22});
+    std::vector<std::string> quantities;
+    for (int q = 1; q <= 20; ++q) quantities.push_back(std::to_string(q));
+    for (int q = 25; q <= 50; q += 5) quantities.push_back(std::to_string(q));
+    for (int q = 60; q <= 100; q += 10) quantities.push_back(std::to_string(q));
+    Quanity->SetItems(quantities);
+    TaxPercentLabel = AddLabel(*this, GroupBox6, "TaxPercentLabel", "Tax", {10, 68, 70, 16});
+    TaxPercent = AddEdit(*this, GroupBox6, "TaxPercent", "7.75", 5, {82, 64, 52, 22});
+    Label13 = AddLabel(*this, GroupBox6, "Label13", "%", {138, 68, 14, 16});
+    TaxEnable = AddCaptioned<CheckBox>(*this, GroupBox6, "TaxEnable", "Taxable", {160, 64, 96, 22});
+}
+
+void TMainForm::DeclareStatus() {
+    StatusPanel = AddCaptioned<Panel>(*this, this, "StatusPanel", "", {0, 514, 1004, 34});
+    Gauge1 = Add<Gauge>(StatusPanel, "Gauge1");
+    Gauge1->SetBounds({8, 7, 300, 20});
+    Gauge1->SetMaxValue(100);
+    Label12 = AddLabel(*this, StatusPanel, "Label12", "Invoice Count#:", {324, 9, 200, 16});
+    DataBaseStatus = AddLabel(*this, StatusPanel, "DataBaseStatus", "Database Status:", {540, 9, 456, 16});
+}
+
+// Runs once, when the window first becomes visible. An error at any step
+// ends the showing there: the later steps do not run.
+void TMainForm::FormShow() {
+    if (firstShown_) return;
+    firstShown_ = true;
+
+    Files = store::DataFiles::Bind(platform::Files().CurrentFolder());
+    Files.CreateFolders();
+
+    const char* invoiceHeads[] = {"Product", "Quantity", "Price", "Amount"};
+    const char* totalsHeads[] = {"Shipping", "Tax", "Sub Total", "Total"};
+    const char* stockHeads[] = {"Product", "Stock", "Price", "Amount"};
+    const char* salesHeads[] = {"Product", "Sales", "Price", "Total"};
+    for (int c = 0; c < 4; ++c) {
+        Invoice->SetCell(c, 0, invoiceHeads[c]);
+        Totals->SetCell(c, 0, totalsHeads[c]);
+        W.ReportForm->Invoice->SetCell(c, 0, salesHeads[c]);
+        W.ReportForm->Totals->SetCell(c, 0, totalsHeads[c]);
+        W.StockForm->Inventory->SetCell(c, 0, stockHeads[c]);
+    }
+    W.ReportForm->TotalLabor->SetCell(0, 0, "Labor");
+    W.StockForm->Totals->SetCell(0, 0, "Inventory Totals");
+
+    ShippingTotal = 0;
+    LineIndex = 1;
+    SelectedRow = 1;
+    Quanity->SetItemIndex(0);
+
+    LoadProductListing();
+    if (platform::Files().Exists(Files.InventoryDat) && ProductListing->Count() > 0) {
+        ProductListing->SetItemIndex(0);
+        ProductListing->SetFocus();
+        ProductListingClick();
+    }
+
+    TodaysDate->SetText(platform::ShortDateToday());
+
+    if (platform::Files().Exists(Files.OptionsDat)) {
+        W.OptionsForm->LoadOptionSettings();
+    } else {
+        MessageDlg("Please enter and save your business name by clicking the \"Options Button\" before you begin "
+                   "entering invoices and products into Quorvane.",
+                   MsgType::Information, MsgButtons::Ok);
+    }
+
+    InvoiceEmpty = true;
+    SalePending = true;
+    W.TitleForm->Timer1->SetEnabled(true);
+    DataBaseStatus->SetCaption(Busy("Loading Invoice Database......Busy"));
+    OptionsSettings->SetFocus();
+}
+
+void TMainForm::CountInvoices() {
+    InvoiceCount = 0;
+    auto file = store::RecordFile<store::InvoiceRecord>::OpenForScanAndAppend(Files.InvoiceDat);
+    while (!file.Eof()) {
+        file.Read(InvoiceBuffer);
+        ++InvoiceCount;
+    }
+    file.Close();
+    InvoiceNumber = InvoiceCount;
+    Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
+    DataBaseStatus->SetCaption(kReady);
+}
+
+void TMainForm::ClearInvoiceDesk() {
+    for (int row = 1; row <= store::MaxInvoiceLines; ++row)
+        for (int col = 0; col < 4; ++col) Invoice->SetCell(col, row, "");
+    for (int col = 0; col < 4; ++col) Totals->SetCell(col, 1, "");
+    LaborAmount->SetText("0.00");
+    TodaysDate->SetText(platform::ShortDateToday());
+    ShippingTotal = 0;
+    LineIndex = 1;
+    SelectedRow = 1;
+}
+
+void TMainForm::ClearInvoiceLines() {
+    for (int k = 0; k < store::MaxInvoiceLines; ++k) {
+        InvoiceBuffer.LineProduct[k].clear();
+        InvoiceBuffer.LineQuantity[k].clear();
+        InvoiceBuffer.LinePrice[k].clear();
+        InvoiceBuffer.LineAmount[k].clear();
+    }
+    InvoiceBuffer.Shipping.clear();
+    InvoiceBuffer.Tax.clear();
+    InvoiceBuffer.SubTotal.clear();
+    InvoiceBuffer.Total.clear();
+    InvoiceBuffer.Labor.clear();
+}
+
+void TMainForm::OptionsSettingsClick() { W.OptionsForm->ShowModal(); }
+
+}  // namespace desk

@@ -1,0 +1,26 @@
+#pragma once
+// The invoicing program: its title, its eight windows, and the run.
+#include <memory>
+
+#include "Windows.h"
+
+namespace desk {
+
+class Program {
+public:
+    // Sets the application title and creates the windows in their order.
+    Program();
+    ~Program();
+
+    // Shows the main window (maximised) and handles events until it closes.
+    void Run();
+
+    Windows& W() { return windows_; }
+
+private:
+    Windows windows_;
+    struct Owned;
+    std::unique_ptr<Owned> owned_;
+};
+
+}  // namespace desk

@@ -1,0 +1,9 @@
+#include "Help.h"
+
+namespace help {
+
+THelpForm::THelpForm(desk::Windows& windows) : Form("HelpForm", "Information Index", 445, 331), W(windows) {
+    RemoveMinMaxBoxes();
+}
+
+}  // namespace help
