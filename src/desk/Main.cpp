@@ -24,7 +24,7 @@ constexpr int kRowHeight = 18;
 
 TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004, 548), W(windows) {
     SetBorder(BorderStyle::Sizeable);
-    SetState(WindowState::Maximized);
+    SetWindowState(WindowPlacement::Maximized);
     DeclareToolBar();
     DeclareCustomer();
     DeclareInvoice();

@@ -46,6 +46,12 @@ Program::Program() : owned_(std::make_unique<Owned>()) {
 
 Program::~Program() = default;
 
+std::vector<forms::Form*> Program::Forms() const {
+    const Owned& o = *owned_;
+    return {o.Main.get(), o.Stock.get(), o.Options.get(), o.Invoice.get(),
+            o.Report.get(), o.Title.get(), o.Help.get(), o.About.get()};
+}
+
 void Program::Run() { forms::CurrentBackend()->Run(*windows_.MainForm); }
 
 }  // namespace desk

@@ -1,8 +1,13 @@
 #pragma once
 // The invoicing program: its title, its eight windows, and the run.
 #include <memory>
+#include <vector>
 
 #include "Windows.h"
+
+namespace forms {
+class Form;
+}
 
 namespace desk {
 
@@ -16,6 +21,8 @@ public:
     void Run();
 
     Windows& W() { return windows_; }
+    // The windows in the order they were created.
+    std::vector<forms::Form*> Forms() const;
 
 private:
     Windows windows_;

@@ -10,7 +10,7 @@ namespace forms {
 class MainMenu;
 
 enum class BorderStyle { Sizeable, Single };
-enum class WindowState { Normal, Maximized };
+enum class WindowPlacement { Normal, Maximized };
 
 class Form : public Control {
 public:
@@ -27,8 +27,8 @@ public:
     // Removes the minimise and maximise boxes: only the close box stays.
     void RemoveMinMaxBoxes() { minMaxBoxes_ = false; }
     bool HasMinMaxBoxes() const { return minMaxBoxes_; }
-    WindowState State() const { return state_; }
-    void SetState(WindowState state) { state_ = state; }
+    WindowPlacement WindowState() const { return state_; }
+    void SetWindowState(WindowPlacement state) { state_ = state; }
 
     // Creates a control owned by this form, below the given parent.
     template <class T, class... Args>
@@ -63,7 +63,7 @@ private:
     std::string caption_;
     BorderStyle border_ = BorderStyle::Single;
     bool minMaxBoxes_ = true;
-    WindowState state_ = WindowState::Normal;
+    WindowPlacement state_ = WindowPlacement::Normal;
     std::vector<std::unique_ptr<Control>> owned_;
     MainMenu* menu_ = nullptr;
     Control* activeControl_ = nullptr;
