@@ -5,6 +5,7 @@
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "store/OptionsRecord.h"
 
 namespace settings {
 
@@ -12,9 +13,35 @@ class TOptionsForm : public forms::Form {
 public:
     explicit TOptionsForm(desk::Windows& windows);
 
+    // --- controls ---
+    forms::GroupBox* GroupBox2;  // "Owner Information"
+    forms::Edit *OwnerFirstName, *OwnerLastName, *Street, *Phone, *TodaysDate, *City, *State, *Zip;
+    forms::GroupBox* GroupBox1;  // "Search Modes"
+    forms::RadioButton *FullName, *FirstName, *LastName, *SearchDate, *PhoneNumber, *Invoice;
+    forms::Button *SaveOptions, *ExitOptions;
+    forms::Gauge* Gauge1;
     forms::Timer* Timer1;
+    forms::PrintDialog* PrintDialog1;
+    forms::FileDialog *OpenDialog1, *OpenDialog2, *SaveDialog1, *SaveDialog2;
+    forms::MainMenu* MainMenu1;
+    // The commands other windows name; the rest of the menu lives in the form.
+    forms::MenuItem *GenerateEmailInvoice1, *GenerateCustomerFolder1;
 
+    // --- the one options record: loading and saving share it, and its two
+    // switch bytes are the live switch states ---
+    store::OptionsRecord OptionsBuffer;
+    bool EmailInvoiceOn() const { return OptionsBuffer.EmailInvoiceOn != 0; }
+    bool CustomerFolderOn() const { return OptionsBuffer.CustomerFolderOn != 0; }
+
+    // --- operations ---
     void LoadOptionSettings();
+    void SaveOptionSettings();
+    void FormCreate();
+    void FormShow();
+    void SaveOptionsClick();
+    void ExitOptionsClick();
+    void GenerateEmailInvoice1Click();
+    void GenerateCustomerFolder1Click();
     // Completes start-up and every reload of the invoice database.
     void Timer1Timer();
 

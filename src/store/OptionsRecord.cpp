@@ -1,0 +1,3 @@
+#include "OptionsRecord.h"
+
+// Written by the settings engineer: the layout constants and the codec.
