@@ -53,6 +53,8 @@ void TMainForm::DeclareToolBar() {
     SaveSale = tool("SaveSale", "Sale", "Save Sale To Database", "save");
     PrintInvoice = tool("PrintInvoice", "Print", "Print Invoice", "print");
     OptionsSettings = tool("OptionsSettings", "Options", "Invoice Options", "options");
+    SaveSale->OnClick = [this] { SaveSaleClick(); };
+    PrintInvoice->OnClick = [this] { PrintInvoiceClick(); };
     OptionsSettings->OnClick = [this] { OptionsSettingsClick(); };
 }
 
@@ -80,6 +82,7 @@ void TMainForm::DeclareInvoice() {
     Invoice->SetDefaultRowHeight(kRowHeight);
     Invoice->SetScrollBars(ScrollBars::Vertical);
     Invoice->SetOptions(kGridLines);
+    Invoice->OnClick = [this] { InvoiceClick(); };
 
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Amount Totals", {8, 436, 450, 70});
     Totals = Add<StringGrid>(GroupBox3, "Totals");
@@ -115,12 +118,17 @@ void TMainForm::DeclareProducts() {
     Label8 = AddLabel(*this, GroupBox4, "Label8", "Products Listing", {312, 20, 208, 16});
     ProductListing = Add<CheckListBox>(GroupBox4, "ProductListing");
     ProductListing->SetBounds({312, 36, 208, 238});
+    ProductListing->OnClick = [this] { ProductListingClick(); };
 
     Panel1 = AddCaptioned<Panel>(*this, GroupBox4, "Panel1", "", {10, 282, 510, 48});
     AddProduct = AddButton(*this, Panel1, "AddProduct", "Add", "Add Product To Stock", "add", {6, 5, 120, 38});
     Purchase = AddButton(*this, Panel1, "Purchase", "Move", "Move Product To Invoice", "move", {132, 5, 120, 38});
     UpDate = AddButton(*this, Panel1, "UpDate", "Update", "Up Date Product", "update", {258, 5, 120, 38});
     DeleteProduct = AddButton(*this, Panel1, "DeleteProduct", "Delete", "Delete Product", "delete", {384, 5, 120, 38});
+    AddProduct->OnClick = [this] { AddProductClick(); };
+    Purchase->OnClick = [this] { PurchaseClick(); };
+    UpDate->OnClick = [this] { UpDateClick(); };
+    DeleteProduct->OnClick = [this] { DeleteProductClick(); };
 }
 
 void TMainForm::DeclareOptions() {
@@ -245,7 +253,5 @@ void TMainForm::ClearInvoiceLines() {
     InvoiceBuffer.Total.clear();
     InvoiceBuffer.Labor.clear();
 }
-
-void TMainForm::OptionsSettingsClick() { W.OptionsForm->ShowModal(); }
 
 }  // namespace desk

@@ -92,11 +92,25 @@ public:
     static constexpr const char* kReady = "Ready!!!";
     static std::string Busy(const std::string& text) { return "\"" + text + "\""; }
 
-    // --- product inventory ---
-    void LoadProductListing();
+    // --- product inventory (MainProducts.cpp) ---
+    void AddProductClick();
     void ProductListingClick();
+    void UpDateClick();
+    void DeleteProductClick();
+    void LoadProductListing();
+    void ProductFieldsToBuffer();
+    void ReplaceProductRecord();
 
-    // --- handlers ---
+    // --- invoice lines and totals (MainInvoiceLines.cpp) ---
+    void PurchaseClick();
+    void InvoiceClick();
+    void FitInvoiceGrid();
+    void FormatAmount();
+
+    // --- saving, exporting and printing (MainSale.cpp) ---
+    void SaveSaleClick();
+    void InvoiceDeskToBuffer();
+    void PrintInvoiceClick();
     void OptionsSettingsClick();
 
 private:

@@ -7,6 +7,12 @@ namespace desk {
 
 using ProductFile = store::RecordFile<store::ProductRecord>;
 
+void TMainForm::AddProductClick() {}
+void TMainForm::UpDateClick() {}
+void TMainForm::DeleteProductClick() {}
+void TMainForm::ProductFieldsToBuffer() {}
+void TMainForm::ReplaceProductRecord() {}
+
 void TMainForm::LoadProductListing() {
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);

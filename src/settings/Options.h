@@ -42,6 +42,8 @@ public:
     void ExitOptionsClick();
     void GenerateEmailInvoice1Click();
     void GenerateCustomerFolder1Click();
+    // Lays out the invoice and shows the editor (with the editor's work).
+    void InvoiceEditor1Click();
     // Completes start-up and every reload of the invoice database.
     void Timer1Timer();
 
