@@ -193,11 +193,7 @@ void TMainForm::FormShow() {
     Quanity->SetItemIndex(0);
 
     LoadProductListing();
-    if (platform::Files().Exists(Files.InventoryDat) && ProductListing->Count() > 0) {
-        ProductListing->SetItemIndex(0);
-        ProductListing->SetFocus();
-        ProductListingClick();
-    }
+    SelectFirstProduct();
 
     TodaysDate->SetText(platform::ShortDateToday());
 

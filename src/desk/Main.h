@@ -100,9 +100,12 @@ public:
     void LoadProductListing();
     void ProductFieldsToBuffer();
     void ReplaceProductRecord();
+    // Selects the first listed product and shows it, when there is one.
+    void SelectFirstProduct();
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();
+    bool AddInvoiceLine();
     void InvoiceClick();
     void FitInvoiceGrid();
     void FormatAmount();
@@ -112,6 +115,9 @@ public:
     void InvoiceDeskToBuffer();
     void PrintInvoiceClick();
     void OptionsSettingsClick();
+    // Saves the laid-out invoice as the customer's rich-text file and creates
+    // the customer's folder in the export folder, as the switches say.
+    void ExportInvoice();
 
 private:
     void DeclareToolBar();

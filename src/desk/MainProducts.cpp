@@ -1,25 +1,35 @@
-// The product inventory of the main window: the listing and the product fields.
+// The product inventory of the main window: adding, listing, selecting,
+// updating and deleting products in Inventory.dat.
 #include "Main.h"
+#include "forms/Backend.h"
 #include "platform/FileSystem.h"
 #include "store/RecordFile.h"
 
 namespace desk {
 
+using forms::MessageDlg;
+using forms::ModalResult;
+using forms::MsgButtons;
+using forms::MsgType;
 using ProductFile = store::RecordFile<store::ProductRecord>;
 
-void TMainForm::AddProductClick() {}
-void TMainForm::UpDateClick() {}
-void TMainForm::DeleteProductClick() {}
-void TMainForm::ProductFieldsToBuffer() {}
-void TMainForm::ReplaceProductRecord() {}
-
-void TMainForm::LoadProductListing() {
-    if (!platform::Files().Exists(Files.InventoryDat)) return;
-    auto file = ProductFile::OpenForReading(Files.InventoryDat);
+void TMainForm::AddProductClick() {
+    if (MessageDlg("Are you sure you want to \"Add\" the product " + Product->Text() + " to \"Stock\"?",
+                   MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
+        return;
+    auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
     while (!file.Eof()) {
         file.Read(ProductBuffer);
-        ProductListing->AddItem(ProductBuffer.Product);
+        if (ProductBuffer.Product == Product->Text()) {
+            file.Close();
+            MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
+                       MsgButtons::Ok);
+            return;
+        }
     }
+    ProductFieldsToBuffer();
+    file.Write(ProductBuffer);
+    ProductListing->AddItem(ProductBuffer.Product);
     file.Close();
 }
 
@@ -46,6 +56,73 @@ void TMainForm::ProductListingClick() {
     Stock->SetText(ProductBuffer.Stock);
     WeightOz->SetText(ProductBuffer.WeightOz);
     file.Close();
+}
+
+void TMainForm::UpDateClick() {
+    if (MessageDlg("Are you sure you want to \"Update\" the product " + ProductBuffer.Product + "?",
+                   MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
+        return;
+    ReplaceProductRecord();
+    ProductListing->ClearItems();
+    LoadProductListing();
+    SelectFirstProduct();
+}
+
+void TMainForm::DeleteProductClick() {
+    if (MessageDlg("Are you sure you want to \"Delete\" the product " + ProductBuffer.Product + "?", MsgType::Warning,
+                   MsgButtons::OkCancel) != ModalResult::Ok)
+        return;
+    const std::string name = Product->Text();
+    store::RecordFileRewrite<store::ProductRecord>(
+        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](store::ProductRecord& record, int) {
+            return record.Product == name ? store::RewriteAction::Remove : store::RewriteAction::Copy;
+        });
+    if (ProductListing->ItemIndex() >= 0) ProductListing->DeleteItem(ProductListing->ItemIndex());
+    SelectFirstProduct();
+}
+
+void TMainForm::LoadProductListing() {
+    if (!platform::Files().Exists(Files.InventoryDat)) return;
+    auto file = ProductFile::OpenForReading(Files.InventoryDat);
+    while (!file.Eof()) {
+        file.Read(ProductBuffer);
+        ProductListing->AddItem(ProductBuffer.Product);
+    }
+    file.Close();
+}
+
+void TMainForm::SelectFirstProduct() {
+    if (platform::Files().Exists(Files.InventoryDat) && ProductListing->Count() > 0) {
+        ProductListing->SetItemIndex(0);
+        ProductListing->SetFocus();
+        ProductListingClick();
+    }
+}
+
+void TMainForm::ProductFieldsToBuffer() {
+    using store::FitText;
+    namespace L = store::product_layout;
+    ProductBuffer.SupplierName = FitText(SupplierName->Text(), L::SupplierName.Capacity);
+    ProductBuffer.SupplierStreet = FitText(SupplierStreet->Text(), L::SupplierStreet.Capacity);
+    ProductBuffer.SupplierCity = FitText(SupplierCity->Text(), L::SupplierCity.Capacity);
+    ProductBuffer.SupplierState = FitText(SupplierState->Text(), L::SupplierState.Capacity);
+    ProductBuffer.SupplierZip = FitText(SupplierZip->Text(), L::SupplierZip.Capacity);
+    ProductBuffer.SupplierPhone = FitText(SupplierPhone->Text(), L::SupplierPhone.Capacity);
+    ProductBuffer.Product = FitText(Product->Text(), L::Product.Capacity);
+    ProductBuffer.Price = FitText(ProductPrice->Text(), L::Price.Capacity);
+    ProductBuffer.Stock = FitText(Stock->Text(), L::Stock.Capacity);
+    ProductBuffer.WeightOz = FitText(WeightOz->Text(), L::WeightOz.Capacity);
+}
+
+// Every record named SelectedProduct takes the ten fields; the record keeps
+// its place in the file.
+void TMainForm::ReplaceProductRecord() {
+    store::RecordFileRewrite<store::ProductRecord>(
+        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](store::ProductRecord& record, int) {
+            if (record.Product != SelectedProduct) return store::RewriteAction::Copy;
+            ProductFieldsToBuffer();
+            return store::RewriteAction::Replace;
+        });
 }
 
 }  // namespace desk

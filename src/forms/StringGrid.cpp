@@ -8,20 +8,13 @@ namespace {
 const std::string kEmpty;
 }
 
-void StringGrid::Resize() {
-    cells_.resize(static_cast<std::size_t>(rowCount_));
-    for (auto& row : cells_) row.resize(static_cast<std::size_t>(colCount_));
-}
-
 void StringGrid::SetColCount(int count) {
     colCount_ = count;
-    Resize();
     Changed();
 }
 
 void StringGrid::SetRowCount(int count) {
     rowCount_ = count;
-    Resize();
     Changed();
 }
 
@@ -63,9 +56,11 @@ const std::string& StringGrid::Cell(int col, int row) const {
 }
 
 void StringGrid::SetCell(int col, int row, std::string text) {
-    if (row < 0 || col < 0 || row >= rowCount_ || col >= colCount_) return;
-    if (cells_.size() != static_cast<std::size_t>(rowCount_)) Resize();
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = std::move(text);
+    if (row < 0 || col < 0) return;
+    auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
+    if (cells_.size() <= r) cells_.resize(r + 1);
+    if (cells_[r].size() <= c) cells_[r].resize(c + 1);
+    cells_[r][c] = std::move(text);
     if (Backend* backend = CurrentBackend()) backend->CellChanged(*this, col, row);
 }
 

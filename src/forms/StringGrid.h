@@ -25,7 +25,8 @@ public:
     int ColCount() const { return colCount_; }
     int RowCount() const { return rowCount_; }
     void SetColCount(int count);
-    // Rows removed by a smaller count lose their cells.
+    // Cells keep their texts whatever the counts: a cell set beyond the last
+    // row shows once the grid grows to it.
     void SetRowCount(int count);
     int FixedRows() const { return fixedRows_; }
     int FixedCols() const { return fixedCols_; }
@@ -40,7 +41,7 @@ public:
     unsigned Options() const { return options_; }
     void SetOptions(unsigned options);
 
-    // Cells outside the grid read as empty.
+    // Cells never set read as empty.
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
 
@@ -50,8 +51,6 @@ public:
     void Select(int col, int row);
 
 private:
-    void Resize();
-
     int colCount_ = 5, rowCount_ = 5;
     int fixedRows_ = 1, fixedCols_ = 1;
     int defaultColWidth_ = 64, defaultRowHeight_ = 24;

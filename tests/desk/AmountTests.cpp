@@ -1,0 +1,58 @@
+// Amounts: reading decimal text, rounding, and the one formatter.
+#include <gtest/gtest.h>
+
+#include "desk/Amount.h"
+#include "platform/Errors.h"
+
+namespace {
+
+using desk::Amount;
+
+TEST(AmountText, TwoDecimalsCutNeverRounded) {
+    const std::pair<Amount, const char*> cases[] = {
+        {300000, "30.00"},   {125000, "12.50"}, {7750, "0.77"},  {12399, "1.23"},
+        {1, "0.00"},         {0, "0"},          {-50000, "0"},   {999999, "99.99"},
+        {10000000000000000, "1000000000000.00"},
+        // Beyond 15 significant digits the general form itself rounds.
+        {12345678901239999, "1234567890124.00"},
+    };
+    for (auto [count, text] : cases) EXPECT_EQ(desk::AmountText(count), text) << count;
+}
+
+TEST(ReadAmount, RoundsExactlyToTenThousandths) {
+    const std::pair<const char*, Amount> cases[] = {
+        {"19.99", 199900}, {"0.333", 3330},   {"12.5", 125000},   {"-5", -50000},  {"+2", 20000},
+        {"0.00005", 0},    {"0.00015", 2},    {"0.000051", 1},    {"1e2", 1000000}, {"1.5E-3", 15},
+        {".5", 5000},      {"7.", 70000},     {"922337203685477.5807", 9223372036854775807},
+    };
+    for (auto [text, count] : cases) EXPECT_EQ(desk::ReadAmount(text), count) << text;
+}
+
+TEST(ReadAmount, RefusesWhatIsNotADecimalNumber) {
+    for (const char* text : {"", "abc", "1.2.3", "1,5", " 1", "1 ", "nan", "inf", "1e", "e5", ".", "-", "0x10",
+                             "922337203685477.5808", "1e300"}) {
+        try {
+            desk::ReadAmount(text);
+            ADD_FAILURE() << text;
+        } catch (const platform::ConvertError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(ReadDecimal, ReadsTheSameGrammar) {
+    EXPECT_EQ(desk::ReadDecimal("0.32"), 0.32L);
+    EXPECT_EQ(desk::ReadDecimal("-1e3"), -1000.0L);
+    EXPECT_THROW(desk::ReadDecimal("inf"), platform::ConvertError);
+    EXPECT_THROW(desk::ReadDecimal("1e99999"), platform::ConvertError);
+}
+
+TEST(AmountArithmetic, OverflowIsAnErrorNotAWrap) {
+    EXPECT_EQ(desk::RoundAmount(2.5L), 2);
+    EXPECT_EQ(desk::RoundAmount(3.5L), 4);
+    EXPECT_THROW(desk::RoundAmount(1e19L), platform::Error);
+    EXPECT_THROW(desk::MultiplyAmount(INT64_MAX / 2, 3), platform::Error);
+    EXPECT_THROW(desk::AddAmounts(INT64_MAX, 1), platform::Error);
+}
+
+}  // namespace
