@@ -1,0 +1,10 @@
+// Quorvane: the invoicing program in its real window.
+#include "desk/Program.h"
+#include "qt/QtBackend.h"
+
+int main(int argc, char** argv) {
+    qtui::QtBackend backend(argc, argv);
+    desk::Program program;
+    program.Run();
+    return 0;
+}
