@@ -46,8 +46,22 @@ public:
     void InvoiceEditor1Click();
     // Completes start-up and every reload of the invoice database.
     void Timer1Timer();
+    void AboutQuorvane1Click();
 
 private:
+    void DeclareOwner();
+    void DeclareSearchModes();
+    void DeclareButtons();
+    void DeclareComponents();
+    void DeclareMenu();
+    void DeclareHelpMenu(forms::MenuItem* help);
+
+    // Reads Options.dat whole and only then sets the controls, so a file that
+    // cannot be read leaves them as they were.
+    void ReadOptionSettings();
+    void ShowSwitchCaptions();
+    const std::string& OptionsDat() const;
+
     desk::Windows& W;
 };
 
