@@ -33,6 +33,8 @@ public:
     virtual void CellChanged(StringGrid& grid, int col, int row) = 0;
     virtual void Focus(Control& control) = 0;
     virtual void TimerChanged(Timer& timer) = 0;
+    // A control is going away: a backend drops whatever it built for it.
+    virtual void Destroyed(Control&) {}
 
     virtual ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons) = 0;
     // Open and save dialogs: true when the user chose a file (left in FileName).

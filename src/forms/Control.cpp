@@ -12,7 +12,9 @@ Control::Control(Control* parent, std::string name) : name_(std::move(name)), pa
     if (parent_) parent_->children_.push_back(this);
 }
 
-Control::~Control() = default;
+Control::~Control() {
+    if (Backend* backend = CurrentBackend()) backend->Destroyed(*this);
+}
 
 Form* Control::OwnerForm() {
     Control* c = this;

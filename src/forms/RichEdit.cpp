@@ -1,6 +1,7 @@
 #include "RichEdit.h"
 
 #include "Backend.h"
+#include "RtfWriter.h"
 
 namespace forms {
 
@@ -38,5 +39,7 @@ void RichEdit::SetSelection(int start, int length) {
 }
 
 void RichEdit::Print(const std::string& title) const { CurrentBackend()->Print(title, *this); }
+
+void RichEdit::SaveToFile(const std::string& path) const { WriteRtfFile(path, lines_, font_); }
 
 }  // namespace forms

@@ -30,6 +30,9 @@ public:
 
     // Prints the lines in the box's font under the document title.
     void Print(const std::string& title) const;
+    // Saves the lines in the box's font as a rich-text file, replacing one of
+    // that name; "Cannot create file %s" when it cannot be created.
+    void SaveToFile(const std::string& path) const;
 
     // The backend reports the text the user has edited into the box.
     void UserEdited(std::vector<std::string> lines) { lines_ = std::move(lines); }

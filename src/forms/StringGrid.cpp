@@ -18,13 +18,16 @@ void StringGrid::SetRowCount(int count) {
     Changed();
 }
 
+// The selected cell starts at the first cell that is not fixed.
 void StringGrid::SetFixedRows(int count) {
     fixedRows_ = count;
+    row_ = count;
     Changed();
 }
 
 void StringGrid::SetFixedCols(int count) {
     fixedCols_ = count;
+    col_ = count;
     Changed();
 }
 

@@ -28,6 +28,9 @@ public:
     void Close(int handle) override;
     void Rename(const std::string& from, const std::string& to) override;
 
+    void CopyExecutable(const std::string& from, const std::string& to) override {
+        inner_.CopyExecutable(from, to);
+    }
     bool Exists(const std::string& path) override { return inner_.Exists(path); }
     bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
     bool Remove(const std::string& path) override { return inner_.Remove(path); }

@@ -30,6 +30,13 @@ public:
     virtual void Close(int handle) = 0;
     // Renames over an existing target in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    // Lets the file at `to` be run by whoever may run the one at `from`, so
+    // that a copied program still starts. A file system without such a
+    // permission has nothing to carry.
+    virtual void CopyExecutable(const std::string& from, const std::string& to) {
+        (void)from;
+        (void)to;
+    }
 
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsFolder(const std::string& path) = 0;

@@ -81,6 +81,14 @@ public:
         if (std::rename(from.c_str(), to.c_str()) != 0) ThrowErrno();
     }
 
+    void CopyExecutable(const std::string& from, const std::string& to) override {
+        struct stat source {}, target {};
+        if (::stat(from.c_str(), &source) != 0 || ::stat(to.c_str(), &target) != 0) ThrowErrno();
+        mode_t execute = source.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH);
+        if (execute == 0 || (target.st_mode & execute) == execute) return;
+        if (::chmod(to.c_str(), (target.st_mode & 07777) | execute) != 0) ThrowErrno();
+    }
+
     bool Exists(const std::string& path) override {
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);

@@ -1,0 +1,117 @@
+#pragma once
+// What the Qt backend keeps: the widget of every control, the windows of the
+// forms, the menu actions, the timers and the printer. Its work is split by
+// job: ShowAndClose.cpp (windows, main and modal loops), WidgetBuild.cpp (a
+// widget per control, the user's input), WidgetSync.cpp (model to widget),
+// Dialogs.cpp (message boxes, file dialogs), Printing.cpp.
+#include <QApplication>
+#include <QPointer>
+#include <QPrinter>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "QtBackend.h"
+#include "forms/Components.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Lists.h"
+#include "forms/RichEdit.h"
+#include "forms/StringGrid.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace qtui {
+
+class InputFilter;
+class FormWindow;
+
+class QtBackend::Impl {
+public:
+    Impl(int& argc, char** argv);
+    ~Impl();
+
+    // --- windows, main and modal loops (ShowAndClose.cpp) ---
+    FormWindow* WindowOf(const forms::Form& form) const;
+    FormWindow* BuildForm(forms::Form& form);
+    void Run(forms::Form& mainForm);
+    void ShowModal(forms::Form& form);
+    void CloseForm(forms::Form& form);
+    void Terminate();
+    void Forget(const forms::Control& control);
+
+    // --- widgets (WidgetBuild.cpp) ---
+    QWidget* WidgetOf(const forms::Control& control) const;
+    void BuildChildren(forms::Control& parent, QWidget* parentWidget);
+    void BuildControl(forms::Control& control, QWidget* parentWidget);
+    void BuildMenu(forms::Form& form, QMenuBar* menuBar);
+    // The control a double-click on this widget belongs to, or null.
+    forms::Control* DoubleClickTarget(QObject* widget) const;
+
+    // --- model to widget (WidgetSync.cpp) ---
+    void Changed(forms::Control& control);
+    void CellChanged(forms::StringGrid& grid, int col, int row);
+    void Sync(forms::Control& control, QWidget* widget);
+    void SyncMenuItem(forms::MenuItem& item);
+    void Focus(forms::Control& control);
+    void TimerChanged(forms::Timer& timer);
+
+    // --- dialogs (Dialogs.cpp) and printing (Printing.cpp) ---
+    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons);
+    bool RunFileDialog(forms::FileDialog& dialog);
+    bool RunPrintDialog(forms::PrintDialog& dialog);
+    void Print(const std::string& title, const forms::RichEdit& text);
+    std::string pdfPath;
+
+    // True while the model is being copied into the widgets: their signals
+    // then are not the user's.
+    bool Syncing() const { return syncing_ > 0; }
+
+    struct SyncScope {
+        explicit SyncScope(Impl& impl) : impl_(impl) { ++impl_.syncing_; }
+        ~SyncScope() { --impl_.syncing_; }
+        SyncScope(const SyncScope&) = delete;
+        SyncScope& operator=(const SyncScope&) = delete;
+        Impl& impl_;
+    };
+
+private:
+    std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<QPrinter> printer_;  // made once the application is there
+    std::unordered_map<const forms::Control*, QPointer<QWidget>> widgets_;
+    struct WindowEntry {
+        QPointer<QWidget> Widget;  // guards Frame: both are the same window
+        FormWindow* Frame;
+    };
+    std::unordered_map<const forms::Control*, WindowEntry> windows_;
+    std::unordered_map<const forms::Control*, QPointer<QAction>> actions_;
+    std::unordered_map<const QObject*, forms::Control*> doubleClickOf_;
+    std::unordered_map<const forms::Control*, std::unique_ptr<QTimer>> timers_;
+    std::unordered_set<const forms::Control*> firing_;
+    // The shape each grid widget was last drawn with; a new shape redraws every cell.
+    struct GridShape {
+        int Cols = -1, Rows = -1, FixedCols = -1, FixedRows = -1;
+        bool operator==(const GridShape&) const = default;
+    };
+    std::unordered_map<const QObject*, GridShape> gridShapes_;
+    std::vector<QPointer<QWidget>> doomed_;
+    std::unique_ptr<InputFilter> input_;
+    forms::Form* mainForm_ = nullptr;
+    bool running_ = false;
+    bool endRequested_ = false;
+    int syncing_ = 0;
+
+    void SyncGrid(forms::StringGrid& grid, QWidget* widget);
+    void SyncList(forms::ListControl& list, QWidget* widget);
+    void SyncForm(forms::Form& form, FormWindow& window);
+    void ConnectUser(forms::Control& control, QWidget* widget);
+    void EndProgram();
+};
+
+}  // namespace qtui

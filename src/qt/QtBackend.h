@@ -1,0 +1,57 @@
+#pragma once
+// The real window system: every control of a form gets a Qt widget, placed at
+// its bounds, and both sides are kept in step. Everything modal (forms,
+// message boxes, dialogs, printing) runs in Qt's own modal loops.
+#include <memory>
+#include <string>
+
+#include "forms/Backend.h"
+
+class QWidget;
+
+namespace qtui {
+
+class QtBackend : public forms::Backend {
+public:
+    // Creates the application (unless one exists), becomes the current
+    // backend and takes the short date format from the system's locale.
+    QtBackend(int& argc, char** argv);
+    // Puts back the backend that was in use before.
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    // The widget built for a control (for a form: its window); null before
+    // the form was first shown or built.
+    QWidget* WidgetOf(const forms::Control& control);
+    // The part of a form's window that holds its controls, below its menu bar.
+    QWidget* ClientAreaOf(const forms::Form& form);
+    // Builds the form's window and widgets without showing it.
+    void Build(forms::Form& form);
+    // From now on print dialogs confirm at once and print jobs go to this PDF file.
+    void PrintToPdf(const std::string& pdfPath);
+
+    void Run(forms::Form& mainForm) override;
+    void ShowModal(forms::Form& form) override;
+    void CloseForm(forms::Form& form) override;
+    void Terminate() override;
+
+    void Changed(forms::Control& control) override;
+    void CellChanged(forms::StringGrid& grid, int col, int row) override;
+    void Focus(forms::Control& control) override;
+    void TimerChanged(forms::Timer& timer) override;
+    void Destroyed(forms::Control& control) override;
+
+    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons) override;
+    bool RunFileDialog(forms::FileDialog& dialog) override;
+    bool RunPrintDialog(forms::PrintDialog& dialog) override;
+    void Print(const std::string& title, const forms::RichEdit& text) override;
+
+    class Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    forms::Backend* previous_;
+};
+
+}  // namespace qtui

@@ -1,0 +1,67 @@
+#pragma once
+// TSetForm, the setup window: shows the product's logo, licence and files,
+// installs them from the folder Setup was started in, and removes them again.
+// Everything it knows about the product comes from the files beside it.
+#include <cstdint>
+#include <string>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Lists.h"
+
+namespace setup {
+
+class TSetForm : public forms::Form {
+public:
+    TSetForm();
+
+    // --- controls ---
+    forms::Bevel* Bevel1;
+    forms::Image* Image1;         // "Logo.bmp"
+    forms::ListBox* ListBox1;     // "License.txt"; its first line is the product name
+    forms::Label *Label1, *Label3;
+    forms::ListBox* FileNames;    // "Target.inf"
+    forms::Label *Label2, *InstallSize;
+    forms::Label *Label4, *DiskSize;
+    forms::Gauge* Gauge1;
+    forms::Button *Install, *UnInstall, *Cancle;
+    forms::ListBox* SourceFiles;  // "Source.inf", out of sight
+    forms::ListBox* Folders;      // "Folders.inf", out of sight
+
+    // --- state ---
+    std::string SetupFolder;  // taken when the window is first shown
+    std::int64_t RequiredBytes = 0;
+
+    // --- handlers ---
+    void FormCreate();
+    void FormShow();
+    void InstallClick();
+    void UnInstallClick();  // Uninstall.cpp
+    void CancleClick();
+    void FormClose();
+
+    // --- installation (InstallFiles.cpp) ---
+    std::string JoinSetupPath(const std::string& name) const;
+    void RestoreShortcut();
+    void CreateFolders();
+    void CopyFiles();
+    // The drive path at which the file was created.
+    std::string CreateTargetFile(const std::string& target);
+
+    // --- uninstallation (Uninstall.cpp) ---
+    void DeleteTargetFile(const std::string& path);
+    void RemoveFolder(const std::string& path);
+
+private:
+    std::string ProductName() const;
+    // The path of this system for a file beside Setup.
+    std::string SetupFile(const std::string& name) const;
+    // Line k of "Source.inf", which must name a file beside Setup.
+    const std::string& SourceName(int index) const;
+    std::int64_t FreeBytes() const;
+    void ShowFreeBytes();
+    // The end of an installation or uninstallation.
+    void Finish(const std::string& text);
+};
+
+}  // namespace setup

@@ -1,0 +1,94 @@
+// The steps of an installation: the restored shortcut, the folders and the
+// copied files.
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "DriveFallback.h"
+#include "Install.h"
+#include "ListLine.h"
+#include "SetupPaths.h"
+#include "SetupSettings.h"
+#include "forms/Backend.h"
+#include "platform/Drives.h"
+#include "platform/Errors.h"
+#include "platform/File.h"
+
+namespace setup {
+
+namespace {
+constexpr std::size_t kBlockBytes = 101;
+}  // namespace
+
+// The shortcut travels masked; restored, it is the first source file and is
+// installed with the others.
+void TSetForm::RestoreShortcut() {
+    char buffer[kShortcutBytes];
+    platform::File masked(SetupFile("Icon.lnk"), platform::OpenMode::Read);
+    std::size_t count = masked.Read(buffer, sizeof buffer);
+    masked.Close();
+    for (std::size_t i = 0; i < count; ++i) buffer[i] = static_cast<char>(buffer[i] ^ kShortcutMask);
+
+    const std::string& name = Line(*SourceFiles, 0);
+    if (!InsideSetupFolder(name)) throw platform::CannotCreateFile(name);
+    platform::File restored(SetupFile(name), platform::OpenMode::Create);
+    restored.Write(buffer, count);
+    restored.Close();
+}
+
+// Only the last level of each folder is made; "Folders.inf" lists parents
+// first. A folder that is already there counts as made, so it is not made
+// again on another drive.
+void TSetForm::CreateFolders() {
+    for (const std::string& folder : Folders->Items()) {
+        WithDriveFallback(folder, [](const std::string& path) {
+            return platform::Files().MakeFolder(path) || platform::Files().IsFolder(path);
+        });
+    }
+}
+
+void TSetForm::CopyFiles() {
+    Gauge1->SetMaxValue(static_cast<int>(std::min<std::int64_t>(RequiredBytes / kBlockBytes, INT_MAX)));
+    for (int k = 0; k < FileNames->Count(); ++k) {
+        std::string source = SetupFile(SourceName(k));
+        std::string target = *platform::LocalPath(CreateTargetFile(FileNames->Item(k)));
+
+        platform::File from(source, platform::OpenMode::Read);
+        platform::File to(target, platform::OpenMode::Create);
+        char block[kBlockBytes];
+        std::size_t count;
+        do {
+            count = from.Read(block, sizeof block);
+            to.Write(block, count);
+            Gauge1->AddProgress(1);
+        } while (count > 0);
+        from.Close();
+        to.Close();
+        platform::Files().CopyExecutable(source, target);
+    }
+    Finish(ProductName() + " Installation Finished.");
+}
+
+std::string TSetForm::CreateTargetFile(const std::string& target) {
+    std::optional<platform::InOutError> firstError;
+    auto created = WithDriveFallback(target, [&](const std::string& path) {
+        try {
+            platform::File file(path, platform::OpenMode::Create);
+            file.Close();
+            return true;
+        } catch (const platform::InOutError& error) {
+            if (!firstError) firstError = error;
+            return false;
+        }
+    });
+    if (created) return *created;
+
+    forms::MessageDlg("Could not transfer \"File: \"" + OnDrive(target, 'X') +
+                          " Please verify if this path exsists on your computer where this file is to go, report the "
+                          "correct path to: " +
+                          kSupportAddress,
+                      forms::MsgType::Error, forms::MsgButtons::Ok);
+    throw firstError.value_or(platform::InOutError(platform::kFileNotFound));
+}
+
+}  // namespace setup

@@ -1,0 +1,266 @@
+// Modal forms, message boxes, timers and a gauge that shows progress while
+// its handler still runs.
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "QtFixture.h"
+#include "forms/Components.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
+
+namespace {
+
+using forms::Form;
+
+struct ModalForm {
+    Form form{"TitleForm", "Zyq Quorvane v3.0", 200, 100};
+    forms::Button* closeButton = form.Add<forms::Button>(&form, "CloseAbout");
+    int shows = 0, closes = 0;
+    ModalForm() {
+        closeButton->SetBounds(10, 10, 80, 32);
+        closeButton->SetCaption("Close");
+        closeButton->OnClick = [this] { form.Close(); };
+        form.OnShow = [this] { ++shows; };
+        form.OnClose = [this] { ++closes; };
+    }
+};
+
+TEST(QtModal, AModalFormReturnsWhenClosed) {
+    struct Case {
+        const char* Name;
+        std::function<void(ModalForm&, QWidget*)> Close;  // run while the form is up
+        bool CloseOnShow;
+    };
+    const Case cases[] = {
+        {"by its own Close button",
+         [](ModalForm& f, QWidget*) {
+             QTest::mouseClick(qttest::WidgetOf<QPushButton>(*f.closeButton), Qt::LeftButton);
+         },
+         false},
+        {"by the close box", [](ModalForm&, QWidget* window) { window->close(); }, false},
+        {"by its own show step", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        ModalForm f;
+        bool wasShowing = false;
+        if (c.CloseOnShow)
+            f.form.OnShow = [&f, &wasShowing] {
+                ++f.shows;
+                wasShowing = f.form.Showing();
+                f.form.Close();
+            };
+        else
+            qttest::WhenModal([&](QWidget* window) {
+                wasShowing = f.form.Showing() && window == qttest::Backend().WidgetOf(f.form);
+                c.Close(f, window);
+            });
+        f.form.ShowModal();
+        EXPECT_TRUE(wasShowing) << c.Name;
+        EXPECT_EQ(f.shows, 1) << c.Name;
+        EXPECT_EQ(f.closes, 1) << c.Name;
+        EXPECT_FALSE(f.form.Showing()) << c.Name;
+        EXPECT_FALSE(qttest::Backend().WidgetOf(f.form)->isVisible()) << c.Name;
+    }
+}
+
+TEST(QtMessage, ReturnsTheButtonPressed) {
+    forms::SetApplicationTitle("Quorvane v3.0");
+    struct Case {
+        forms::MsgType Type;
+        forms::MsgButtons Buttons;
+        QMessageBox::StandardButton Press;  // NoButton: the close box
+        forms::ModalResult Expected;
+        QMessageBox::Icon Icon;
+    };
+    using forms::ModalResult;
+    using forms::MsgButtons;
+    using forms::MsgType;
+    const Case cases[] = {
+        {MsgType::Information, MsgButtons::Ok, QMessageBox::Ok, ModalResult::Ok, QMessageBox::Information},
+        {MsgType::Confirmation, MsgButtons::OkCancel, QMessageBox::Ok, ModalResult::Ok, QMessageBox::Question},
+        {MsgType::Warning, MsgButtons::OkCancel, QMessageBox::Cancel, ModalResult::Cancel, QMessageBox::Warning},
+        {MsgType::Error, MsgButtons::OkCancel, QMessageBox::NoButton, ModalResult::Cancel, QMessageBox::Critical},
+    };
+    for (const Case& c : cases) {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        qttest::WhenModal([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = static_cast<int>(box->buttons().size());
+            if (c.Press == QMessageBox::NoButton)
+                box->close();
+            else
+                QTest::mouseClick(box->button(c.Press), Qt::LeftButton);
+        });
+        EXPECT_EQ(forms::MessageDlg("Database Ready!!!", c.Type, c.Buttons), c.Expected);
+        EXPECT_EQ(title, "Quorvane v3.0");
+        EXPECT_EQ(text, "Database Ready!!!");
+        EXPECT_EQ(icon, c.Icon);
+        EXPECT_EQ(buttons, c.Buttons == MsgButtons::Ok ? 1 : 2);
+    }
+}
+
+TEST(QtMessage, AnErrorInAHandlerIsShownInAnErrorBox) {
+    Form form("MainForm", "Main", 200, 100);
+    auto* button = form.Add<forms::Button>(&form, "SaveSale");
+    button->SetBounds(10, 10, 80, 32);
+    button->OnClick = [] { throw std::runtime_error("Cannot create file C:\\Xport\\x.txt"); };
+    qttest::Show(form);
+    QString shown;
+    qttest::WhenModal([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        shown = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(qttest::WidgetOf<QPushButton>(*button), Qt::LeftButton);
+    EXPECT_EQ(shown, "Cannot create file C:\\Xport\\x.txt");
+}
+
+// Waits until the timer handler ends the loop; the guard only keeps a broken
+// timer from hanging the test.
+void RunUntilQuit(QEventLoop& loop) {
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(1); });
+    ASSERT_EQ(loop.exec(), 0) << "no timer fired";
+}
+
+TEST(QtTimer, FiresOncePerEnablingWhenItsHandlerDisablesIt) {
+    Form form("TitleForm", "Title", 100, 100);
+    auto* once = form.Add<forms::Timer>(&form, "Timer1", 1);
+    // Enabled by the first handler with the same interval, the witness fires
+    // after the first timer would have fired again had it stayed enabled.
+    auto* witness = form.Add<forms::Timer>(&form, "Timer2", 1);
+    int fired = 0, firedWhenWitnessed = -1;
+    QEventLoop loop;
+    once->OnTimer = [&] {
+        ++fired;
+        once->SetEnabled(false);
+        witness->SetEnabled(true);
+    };
+    witness->OnTimer = [&] {
+        witness->SetEnabled(false);
+        firedWhenWitnessed = fired;
+        loop.quit();
+    };
+    once->SetEnabled(true);
+    RunUntilQuit(loop);
+    EXPECT_EQ(firedWhenWitnessed, 1);
+}
+
+TEST(QtTimer, AHandlerThatShowsAModalFormIsNotEnteredAgain) {
+    ModalForm splash;
+    Form form("MainForm", "Main", 100, 100);
+    auto* timer = form.Add<forms::Timer>(&form, "Timer1", 1);
+    auto* witness = form.Add<forms::Timer>(&form, "Timer2", 1);
+    int fired = 0, firedWhenWitnessed = -1;
+    QEventLoop loop;
+    // Disables itself only once the splash is closed: its timer keeps
+    // turning meanwhile, while the splash's own loop runs.
+    timer->OnTimer = [&] {
+        ++fired;
+        qttest::WhenModal([](QWidget* window) { window->close(); });
+        splash.form.ShowModal();
+        timer->SetEnabled(false);
+        witness->SetEnabled(true);
+    };
+    witness->OnTimer = [&] {
+        witness->SetEnabled(false);
+        firedWhenWitnessed = fired;
+        loop.quit();
+    };
+    timer->SetEnabled(true);
+    RunUntilQuit(loop);
+    EXPECT_EQ(firedWhenWitnessed, 1);
+    EXPECT_EQ(splash.shows, 1);
+}
+
+// Records the value each paint of the bar showed.
+class PaintLog : public QObject {
+public:
+    std::vector<int> Values;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Values.push_back(static_cast<QProgressBar*>(watched)->value());
+        return false;
+    }
+};
+
+TEST(QtGauge, TheBarShowsEachValueWhileTheHandlerRuns) {
+    Form form("MainForm", "Main", 400, 100);
+    auto* gauge = form.Add<forms::Gauge>(&form, "Gauge1");
+    gauge->SetBounds(10, 10, 300, 20);
+    gauge->SetMaxValue(4);
+    auto* scan = form.Add<forms::Button>(&form, "FindCustomer");
+    scan->SetBounds(10, 50, 80, 32);
+    std::vector<bool> shownAtOnce;
+    PaintLog log;
+    scan->OnClick = [&] {
+        for (int record = 1; record <= 4; ++record) {
+            log.Values.clear();
+            gauge->AddProgress(1);
+            shownAtOnce.push_back(!log.Values.empty() && log.Values.back() == record);
+        }
+    };
+    qttest::Show(form);
+    auto* bar = qttest::WidgetOf<QProgressBar>(*gauge);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), 4);
+    bar->installEventFilter(&log);
+    QTest::mouseClick(qttest::WidgetOf<QPushButton>(*scan), Qt::LeftButton);
+    EXPECT_EQ(shownAtOnce, std::vector<bool>(4, true));
+    EXPECT_EQ(bar->value(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QtRun, TheProgramEndsWhenTheMainWindowClosesOrIsTerminated) {
+    struct Case {
+        const char* Name;
+        std::function<void(Form& main, ModalForm& other)> OnShow;
+        int ExpectedCloses;
+    };
+    const Case cases[] = {
+        {"the close box",
+         [](Form& main, ModalForm&) {
+             QTimer::singleShot(0, [&main] { qttest::Backend().WidgetOf(main)->close(); });
+         },
+         1},
+        {"Terminate from a handler", [](Form&, ModalForm&) { qttest::Backend().Terminate(); }, 0},
+        {"Terminate while a modal form is up",
+         [](Form&, ModalForm& other) {
+             qttest::WhenModal([](QWidget*) { qttest::Backend().Terminate(); });
+             other.form.ShowModal();
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        Form main("MainForm", "Quorvane v3.0", 300, 200);
+        ModalForm other;
+        int shows = 0, closes = 0;
+        main.OnShow = [&] {
+            ++shows;
+            c.OnShow(main, other);
+        };
+        main.OnClose = [&] { ++closes; };
+        qttest::Backend().Run(main);
+        EXPECT_EQ(shows, 1) << c.Name;
+        EXPECT_EQ(closes, c.ExpectedCloses) << c.Name;
+        EXPECT_FALSE(qttest::Backend().WidgetOf(main)->isVisible()) << c.Name;
+        EXPECT_FALSE(qttest::Backend().WidgetOf(other.form) && qttest::Backend().WidgetOf(other.form)->isVisible())
+            << c.Name;
+        EXPECT_FALSE(other.form.Showing()) << c.Name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Takes a picture of a program's window on a virtual screen.
+#   tools/screenshot.sh <out.png> <program> [args...]
+# The program runs in the current folder under Xvfb (1280 x 1024, 24 bits) with
+# openbox as window manager. Once its first window is mapped the screen is
+# taken as a PNG and the program is ended.
+#   SCREENSHOT_KEYS   keys sent one by one before the picture, e.g.
+#                     "Return alt+F4 Return" answers a message box, closes a
+#                     window and answers the next box
+#   SCREENSHOT_SETTLE seconds to wait before the picture (default 2)
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 <out.png> <program> [args...]" >&2
+  exit 2
+fi
+
+# What this script needs, installed only when missing.
+packages=(xvfb xauth openbox imagemagick x11-utils xdotool)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+out=$(realpath -m "$1")
+shift
+program=$(command -v "$1" || true)
+[ -n "$program" ] || { echo "$0: no program $1" >&2; exit 2; }
+shift
+mkdir -p "$(dirname "$out")"
+
+export SHOT_OUT="$out" SHOT_KEYS="${SCREENSHOT_KEYS:-}" SHOT_SETTLE="${SCREENSHOT_SETTLE:-2}"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -u
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # openbox names itself before it handles map requests: a window mapped in
+  # between would stay unmapped.
+  sleep 1
+  "$@" &
+  app=$!
+  window=""
+  for _ in $(seq 300); do
+    kill -0 "$app" 2>/dev/null || break
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  status=0
+  if [ -z "$window" ]; then
+    echo "screenshot: the program showed no window" >&2
+    status=1
+  else
+    for key in $SHOT_KEYS; do
+      sleep 1
+      xdotool key --clearmodifiers "$key"
+    done
+    sleep "$SHOT_SETTLE"
+    import -window root "$SHOT_OUT" && echo "screenshot: $SHOT_OUT" || status=1
+  fi
+  kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
+  kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null
+  exit $status
+' screenshot "$program" "$@"
