@@ -1,0 +1,131 @@
+// The invoice desk in its real window: a product added, selected and moved
+// onto the invoice twice, with clicks and keys on the Qt widgets.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+#include "../qt/QtFixture.h"
+#include "desk/Main.h"
+#include "desk/Program.h"
+#include "forms/Form.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every modal window as a user would: OK in message boxes, the close
+// box on the splash window; keeps the texts of the boxes.
+class ModalAnswerer {
+public:
+    ModalAnswerer() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                Texts.push_back(box->text().toStdString());
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                modal->close();
+            }
+        });
+        poll_.start(5);
+    }
+    std::vector<std::string> Texts;
+
+private:
+    QTimer poll_;
+};
+
+class DeskWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("quorvane-window-" + std::to_string(std::random_device()()));
+        fs::create_directories(folder_);
+        previous_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        program.reset();
+        fs::current_path(previous_);
+        fs::remove_all(folder_);
+    }
+    template <class W>
+    W* Widget(forms::Control* control) {
+        return qttest::WidgetOf<W>(*control);
+    }
+    void TypeInto(forms::Edit* edit, const QString& text) {
+        auto* line = Widget<QLineEdit>(edit);
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    }
+    void Click(forms::Control* control) { QTest::mouseClick(Widget<QAbstractButton>(control), Qt::LeftButton); }
+    QString Cell(forms::StringGrid* grid, int col, int row) {
+        QTableWidgetItem* item = Widget<QTableWidget>(grid)->item(row, col);
+        return item ? item->text() : QString();
+    }
+
+    // Runs the program as it starts for a user, with the steps of the test
+    // inside its event loop; closing the main window ends it.
+    void RunWith(const std::function<void(desk::TMainForm&)>& steps) {
+        desk::TMainForm& main = *program->W().MainForm;
+        QTimer::singleShot(0, [&] {
+            steps(main);
+            Widget<QWidget>(&main)->close();
+        });
+        program->Run();
+    }
+    // The steps of the test below, in the running program.
+    void MoveTwice(desk::TMainForm& main, ModalAnswerer& answers);
+
+    std::unique_ptr<desk::Program> program = std::make_unique<desk::Program>();
+    fs::path folder_, previous_;
+};
+
+TEST_F(DeskWindow, AProductMovedTwiceShowsItsTotals) {
+    ModalAnswerer answers;
+    RunWith([&](desk::TMainForm& main) { MoveTwice(main, answers); });
+}
+
+void DeskWindow::MoveTwice(desk::TMainForm& main, ModalAnswerer& answers) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
+    EXPECT_EQ(answers.Texts.back(), "Database Ready!!!");
+
+    TypeInto(main.Product, "Widget");
+    TypeInto(main.ProductPrice, "19.99");
+    TypeInto(main.Stock, "10");
+    TypeInto(main.WeightOz, "16");
+    Click(main.TaxEnable);
+    Click(main.AddProduct);
+    auto* listing = Widget<QListWidget>(main.ProductListing);
+    ASSERT_EQ(listing->count(), 1);
+    EXPECT_EQ(listing->item(0)->text(), "Widget");
+
+    TypeInto(main.Product, "scratch");
+    QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, listing->visualItemRect(listing->item(0)).center());
+    EXPECT_EQ(Widget<QLineEdit>(main.Product)->text(), "Widget");
+
+    Click(main.Purchase);
+    Click(main.Purchase);
+    EXPECT_EQ(Cell(main.Invoice, 0, 1), "Widget");
+    EXPECT_EQ(Cell(main.Invoice, 3, 1), "19.99");
+    EXPECT_EQ(Cell(main.Invoice, 0, 2), "Widget");
+    EXPECT_EQ(Cell(main.Totals, 0, 1), "0");
+    EXPECT_EQ(Cell(main.Totals, 1, 1), "3.09");
+    EXPECT_EQ(Cell(main.Totals, 2, 1), "39.98");
+    EXPECT_EQ(Cell(main.Totals, 3, 1), "43.07");
+    EXPECT_EQ(Widget<QLineEdit>(main.Stock)->text(), "8");
+    EXPECT_EQ(answers.Texts.back(), "Are you sure you want to \"Add\" the product Widget to \"Stock\"?");
+}
+
+}  // namespace
