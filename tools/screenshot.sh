@@ -16,17 +16,7 @@ if [ $# -lt 2 ]; then
 fi
 
 # What this script needs, installed only when missing.
-packages=(xvfb xauth openbox imagemagick x11-utils xdotool)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
+"$(dirname "$0")/install-packages.sh" xvfb xauth openbox imagemagick x11-utils xdotool
 
 out=$(realpath -m "$1")
 shift

@@ -194,11 +194,14 @@ void QtBackend::Impl::Sync(forms::Control& control, QWidget* widget) {
         SyncImage(*image, static_cast<QLabel*>(widget));
     } else if (auto* gauge = dynamic_cast<forms::Gauge*>(&control)) {
         auto* bar = static_cast<QProgressBar*>(widget);
+        const QString shown = bar->text();
         bar->setRange(gauge->MinValue(), std::max(gauge->MinValue(), gauge->MaxValue()));
         bar->setValue(gauge->Progress());
         SetBold(bar, gauge->Bold());
-        // Shown at once: a long action keeps the loop from painting.
-        if (bar->isVisible()) bar->repaint();
+        // Shown at once, since a long action keeps the loop from painting;
+        // but only when the shown percentage moves, or a copy of many small
+        // blocks would spend its time painting.
+        if (bar->isVisible() && bar->text() != shown) bar->repaint();
     } else if (auto* list = dynamic_cast<forms::ListControl*>(&control)) {
         SyncList(*list, widget);
     } else if (auto* grid = dynamic_cast<forms::StringGrid*>(&control)) {
