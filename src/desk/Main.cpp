@@ -2,6 +2,7 @@
 // count and clear invoices.
 #include "Main.h"
 
+#include "HeadedGrid.h"
 #include "Title.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
@@ -17,9 +18,7 @@ namespace desk {
 using namespace forms;
 
 namespace {
-constexpr unsigned kGridLines = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
 constexpr int kColumnWidth = 104;
-constexpr int kRowHeight = 18;
 }  // namespace
 
 TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004, 548), W(windows) {
@@ -72,29 +71,11 @@ void TMainForm::DeclareCustomer() {
 
 void TMainForm::DeclareInvoice() {
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Invoice Information", {8, 168, 450, 262});
-    Invoice = Add<StringGrid>(GroupBox2, "Invoice");
-    Invoice->SetBounds({6, 20, 438, 234});
-    Invoice->SetColCount(4);
-    Invoice->SetRowCount(12);
-    Invoice->SetFixedCols(0);
-    Invoice->SetFixedRows(1);
-    Invoice->SetDefaultColWidth(kColumnWidth);
-    Invoice->SetDefaultRowHeight(kRowHeight);
-    Invoice->SetScrollBars(ScrollBars::Vertical);
-    Invoice->SetOptions(kGridLines);
+    Invoice = AddHeadedGrid(*this, GroupBox2, "Invoice", 4, kColumnWidth, 12, ScrollBars::Vertical, {6, 20, 438, 234});
     Invoice->OnClick = [this] { InvoiceClick(); };
 
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Amount Totals", {8, 436, 450, 70});
-    Totals = Add<StringGrid>(GroupBox3, "Totals");
-    Totals->SetBounds({6, 20, 438, 42});
-    Totals->SetColCount(4);
-    Totals->SetRowCount(2);
-    Totals->SetFixedCols(0);
-    Totals->SetFixedRows(1);
-    Totals->SetDefaultColWidth(kColumnWidth);
-    Totals->SetDefaultRowHeight(kRowHeight);
-    Totals->SetScrollBars(ScrollBars::None);
-    Totals->SetOptions(kGridLines);
+    Totals = AddHeadedGrid(*this, GroupBox3, "Totals", 4, kColumnWidth, 2, ScrollBars::None, {6, 20, 438, 42});
 }
 
 void TMainForm::DeclareProducts() {

@@ -1,12 +1,13 @@
 #pragma once
-// The report windows' string grids: one heading row, no fixed column, rows of
-// 18 pixels, grid lines only.
+// The string grids of the desk and the report windows: one heading row, no
+// fixed column, rows of 18 pixels, grid lines only (no range selection, no
+// editing, no sizing).
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
 
-namespace reports {
+namespace desk {
 
-inline forms::StringGrid* AddReportGrid(forms::Form& form, forms::Control* parent, std::string name, int cols,
+inline forms::StringGrid* AddHeadedGrid(forms::Form& form, forms::Control* parent, std::string name, int cols,
                                         int colWidth, int rows, forms::ScrollBars bars, forms::Bounds b) {
     auto* grid = form.Add<forms::StringGrid>(parent, std::move(name));
     grid->SetBounds(b);
@@ -21,4 +22,4 @@ inline forms::StringGrid* AddReportGrid(forms::Form& form, forms::Control* paren
     return grid;
 }
 
-}  // namespace reports
+}  // namespace desk
