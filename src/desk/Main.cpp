@@ -30,6 +30,7 @@ TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004,
     DeclareProducts();
     DeclareOptions();
     DeclareStatus();
+    DeclareHelpTopics();
     OnShow = [this] { FormShow(); };
 }
 
@@ -52,6 +53,13 @@ void TMainForm::DeclareToolBar() {
     SaveSale = tool("SaveSale", "Sale", "Save Sale To Database", "save");
     PrintInvoice = tool("PrintInvoice", "Print", "Print Invoice", "print");
     OptionsSettings = tool("OptionsSettings", "Options", "Invoice Options", "options");
+    NewInvoice->OnClick = [this] { NewInvoiceClick(); };
+    ReBill->OnClick = [this] { ReBillClick(); };
+    FindCustomer->OnClick = [this] { FindCustomerClick(); };
+    DeleteCustomer->OnClick = [this] { DeleteCustomerClick(); };
+    UpDateCustomer->OnClick = [this] { UpDateCustomerClick(); };
+    ReturnToStock->OnClick = [this] { ReturnToStockClick(); };
+    UndoPurchase->OnClick = [this] { UndoPurchaseClick(); };
     SaveSale->OnClick = [this] { SaveSaleClick(); };
     PrintInvoice->OnClick = [this] { PrintInvoiceClick(); };
     OptionsSettings->OnClick = [this] { OptionsSettingsClick(); };

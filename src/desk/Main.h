@@ -110,6 +110,24 @@ public:
     void FitInvoiceGrid();
     void FormatAmount();
 
+    // --- undo and return to stock (MainUndo.cpp) ---
+    void UndoPurchaseClick();
+    void ReturnToStockClick();
+
+    // --- finding, rebilling and new invoices (MainFind.cpp) ---
+    void FindCustomerClick();
+    void ReBillClick();
+    void NewInvoiceClick();
+    void BufferToCustomerFields();
+    void BufferToInvoiceDesk();
+
+    // --- updating and deleting saved invoices (MainInvoiceUpdate.cpp) ---
+    void UpDateCustomerClick();
+    void DeleteCustomerClick();
+
+    // --- the information index's topics of this window (MainHelpTopics.cpp) ---
+    void DeclareHelpTopics();
+
     // --- saving, exporting and printing (MainSale.cpp) ---
     void SaveSaleClick();
     void InvoiceDeskToBuffer();

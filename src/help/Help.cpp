@@ -6,4 +6,6 @@ THelpForm::THelpForm(desk::Windows& windows) : Form("HelpForm", "Information Ind
     RemoveMinMaxBoxes();
 }
 
+void OpenInformationIndex(desk::Windows&, const std::string&) {}
+
 }  // namespace help

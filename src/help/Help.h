@@ -1,6 +1,8 @@
 #pragma once
 // THelpForm, the information index.
 #include "desk/Windows.h"
+#include <string>
+
 #include "forms/Form.h"
 
 namespace help {
@@ -12,5 +14,8 @@ public:
 private:
     desk::Windows& W;
 };
+
+// Shows the information index at the topic: what every help trigger does.
+void OpenInformationIndex(desk::Windows& windows, const std::string& topic);
 
 }  // namespace help

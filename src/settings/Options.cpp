@@ -191,11 +191,14 @@ void TOptionsForm::DeclareMenu() {
     GenerateCustomerFolder1->OnClick = [this] { GenerateCustomerFolder1Click(); };
     MenuCommand(*this, "InvoiceEditor1").OnClick = [this] { InvoiceEditor1Click(); };
     MenuCommand(*this, "ProductsAnalysis1").SetEnabled(false);
+    WireDatabaseTools();
+    WireReportCommands();
 }
 
 void TOptionsForm::DeclareHelpMenu(MenuItem* help) {
     AddMenuLines(*this, help, kHelpMenu);
     MenuCommand(*this, "AboutQuorvane1").OnClick = [this] { AboutQuorvane1Click(); };
+    WireHelpCommands();
 }
 
 // --- handlers ---

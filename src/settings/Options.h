@@ -48,6 +48,12 @@ public:
     void Timer1Timer();
     void AboutQuorvane1Click();
 
+    // The menu's commands are wired by their areas, each in its own file:
+    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsHelp.cpp.
+    void WireDatabaseTools();
+    void WireReportCommands();
+    void WireHelpCommands();
+
 private:
     void DeclareOwner();
     void DeclareSearchModes();
