@@ -54,6 +54,22 @@ public:
     void WireReportCommands();
     void WireHelpCommands();
 
+    // --- the database file tools (OptionsDatabaseTools.cpp) ---
+    void OpenInvoiceDatabaseClick();
+    void OpenInventoryDatabaseClick();
+    void SaveInvoiceClick();
+    void SaveInventoryClick();
+    void DeleteInvoiceDataFile1Click();
+    void DeleteInventoryFile1Click();
+
+    // --- the report commands (OptionsReports.cpp) ---
+    void InvoiceReport1Click();
+    void ReportEditor1Click();
+    void InventoryReport1Click();
+    void InventoryReportEditor1Click();
+    void InvoiceReport2Click();
+    void InventoryReport2Click();
+
 private:
     void DeclareOwner();
     void DeclareSearchModes();
