@@ -113,6 +113,9 @@ public:
     // --- undo and return to stock (MainUndo.cpp) ---
     void UndoPurchaseClick();
     void ReturnToStockClick();
+    // Shows the raised stock in the Stock box and stores it in the record of
+    // SelectedProduct; a failed store puts the box and ProductBuffer back.
+    void StoreRaisedStock(const std::string& stock);
 
     // --- finding, rebilling and new invoices (MainFind.cpp) ---
     void FindCustomerClick();
@@ -124,6 +127,9 @@ public:
     // --- updating and deleting saved invoices (MainInvoiceUpdate.cpp) ---
     void UpDateCustomerClick();
     void DeleteCustomerClick();
+    // The customer "FirstName LastName" of the saved invoice at FoundPosition;
+    // false when the file holds no record there.
+    bool ReadFoundCustomer(std::string& customer);
 
     // --- the information index's topics of this window (MainHelpTopics.cpp) ---
     void DeclareHelpTopics();

@@ -1,9 +1,81 @@
 // Replacing or removing the saved invoice last found.
 #include "Main.h"
+#include "forms/Backend.h"
+#include "store/RecordFile.h"
 
 namespace desk {
 
-void TMainForm::UpDateCustomerClick() {}
-void TMainForm::DeleteCustomerClick() {}
+using forms::MessageDlg;
+using forms::ModalResult;
+using forms::MsgButtons;
+using forms::MsgType;
+using InvoiceFile = store::RecordFile<store::InvoiceRecord>;
+
+namespace {
+constexpr const char* kUpDating = "Up Dating Invoice Database......Busy";
+}  // namespace
+
+void TMainForm::UpDateCustomerClick() {
+    Gauge1->SetMaxValue(InvoiceCount);
+    if (!InvoiceEmpty) {
+        DataBaseStatus->SetCaption(Busy(kUpDating));
+        std::string customer;
+        if (ReadFoundCustomer(customer) &&
+            MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?", MsgType::Confirmation,
+                       MsgButtons::OkCancel) == ModalResult::Ok) {
+            store::RecordFileRewrite<store::InvoiceRecord>(
+                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](store::InvoiceRecord&, int position) {
+                    Gauge1->AddProgress(1);
+                    if (position != FoundPosition) return store::RewriteAction::Copy;
+                    InvoiceDeskToBuffer();
+                    return store::RewriteAction::Replace;
+                });
+            DataBaseStatus->SetCaption(kReady);
+            MessageDlg("\"Customer Invoice Updated.\"", MsgType::Information, MsgButtons::Ok);
+            Gauge1->SetProgress(0);
+        }
+    }
+    DataBaseStatus->SetCaption(kReady);
+}
+
+void TMainForm::DeleteCustomerClick() {
+    Gauge1->SetMaxValue(InvoiceCount);
+    if (!InvoiceEmpty) {
+        DataBaseStatus->SetCaption(Busy(kUpDating));
+        std::string customer;
+        if (ReadFoundCustomer(customer) &&
+            MessageDlg("Are you sure you want to \"Delete\" this customer " + customer + "?", MsgType::Warning,
+                       MsgButtons::OkCancel) == ModalResult::Ok) {
+            bool removed = false;
+            store::RecordFileRewrite<store::InvoiceRecord>(
+                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](store::InvoiceRecord&, int position) {
+                    Gauge1->AddProgress(1);
+                    if (position != FoundPosition) return store::RewriteAction::Copy;
+                    removed = true;
+                    return store::RewriteAction::Remove;
+                });
+            if (removed) --InvoiceCount;
+            Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
+            MessageDlg("\"Customer\" Deleted From Database.", MsgType::Information, MsgButtons::Ok);
+            Gauge1->SetProgress(0);
+        }
+    }
+    DataBaseStatus->SetCaption(kReady);
+}
+
+// The question names the customer of the record now at FoundPosition, which
+// after a delete is the invoice that followed the removed one. A position the
+// file does not hold names no one, and nothing is asked or changed.
+bool TMainForm::ReadFoundCustomer(std::string& customer) {
+    auto file = InvoiceFile::OpenForReading(Files.InvoiceDat);
+    bool found = false;
+    for (int position = 1; position <= FoundPosition && !file.Eof(); ++position) {
+        file.Read(InvoiceBuffer);
+        found = position == FoundPosition;
+    }
+    file.Close();
+    if (found) customer = InvoiceBuffer.FirstName + " " + InvoiceBuffer.LastName;
+    return found;
+}
 
 }  // namespace desk
