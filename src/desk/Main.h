@@ -88,6 +88,10 @@ public:
     void ClearInvoiceDesk();
     void ClearInvoiceLines();
 
+    // --- the columns of the invoice and totals grids ---
+    enum LineColumn { kProduct = 0, kQuantity = 1, kPrice = 2, kAmount = 3 };
+    enum TotalsColumn { kShipping = 0, kTax = 1, kSubTotal = 2, kTotal = 3 };
+
     // --- status texts ---
     static constexpr const char* kReady = "Ready!!!";
     static std::string Busy(const std::string& text) { return "\"" + text + "\""; }
@@ -102,6 +106,9 @@ public:
     void ReplaceProductRecord();
     // Selects the first listed product and shows it, when there is one.
     void SelectFirstProduct();
+    // Selects the first listing entry whose text is the name, exactly, and
+    // shows its product; false when no entry has the name.
+    bool SelectListedProduct(const std::string& name);
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();

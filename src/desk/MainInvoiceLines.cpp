@@ -10,8 +10,6 @@ using forms::MsgButtons;
 using forms::MsgType;
 
 namespace {
-enum TotalsColumn { kShipping = 0, kTax = 1, kSubTotal = 2, kTotal = 3 };
-enum LineColumn { kProduct = 0, kQuantity = 1, kPrice = 2, kAmount = 3 };
 constexpr int kGridRows = 12;
 }  // namespace
 
@@ -99,15 +97,7 @@ void TMainForm::FitInvoiceGrid() {
 void TMainForm::InvoiceClick() {
     SelectedRow = Invoice->Row();
     SelectedProduct = Invoice->Cell(kProduct, SelectedRow);
-    if (SelectedProduct.empty()) return;
-    for (int i = 0; i < ProductListing->Count(); ++i) {
-        if (ProductListing->Item(i) == SelectedProduct) {
-            ProductListing->SetItemIndex(i);
-            ProductListing->SetFocus();
-            ProductListingClick();
-            return;
-        }
-    }
+    if (!SelectedProduct.empty()) SelectListedProduct(SelectedProduct);
 }
 
 void TMainForm::FormatAmount() { FormattedAmount = AmountText(AmountToFormat); }

@@ -99,6 +99,17 @@ void TMainForm::SelectFirstProduct() {
     }
 }
 
+bool TMainForm::SelectListedProduct(const std::string& name) {
+    for (int i = 0; i < ProductListing->Count(); ++i) {
+        if (ProductListing->Item(i) != name) continue;
+        ProductListing->SetItemIndex(i);
+        ProductListing->SetFocus();
+        ProductListingClick();
+        return true;
+    }
+    return false;
+}
+
 void TMainForm::ProductFieldsToBuffer() {
     using store::FitText;
     namespace L = store::product_layout;

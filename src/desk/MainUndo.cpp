@@ -17,9 +17,6 @@ using forms::MsgType;
 
 namespace {
 
-enum TotalsColumn { kShipping = 0, kTax = 1, kSubTotal = 2, kTotal = 3 };
-enum LineColumn { kProduct = 0, kQuantity = 1, kPrice = 2, kAmount = 3 };
-
 // The stock a product holds once the quantity is back: it must fit the 32-bit
 // count and the Stock field of the record, or the record would keep a wrong
 // figure.
@@ -51,16 +48,7 @@ void TMainForm::UndoPurchaseClick() {
         return;
     const int row = LineIndex - 1;
     const std::string lineProduct = Invoice->Cell(kProduct, row);
-    bool found = false;
-    if (!lineProduct.empty()) {
-        for (int i = 0; i < ProductListing->Count() && !found; ++i) {
-            if (ProductListing->Item(i) != lineProduct) continue;
-            ProductListing->SetItemIndex(i);
-            ProductListing->SetFocus();
-            ProductListingClick();
-            found = true;
-        }
-    }
+    const bool found = !lineProduct.empty() && SelectListedProduct(lineProduct);
 
     MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
     const std::string stockAfter = found ? RaisedStock(lineProduct, Stock->Text(), MovedQuantity) : Stock->Text();
@@ -118,15 +106,10 @@ void TMainForm::ReturnToStockClick() {
         if (!SelectedProduct.empty()) {
             MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
             const std::string lineProduct = SelectedProduct;
-            for (int i = 0; i < ProductListing->Count(); ++i) {
-                if (ProductListing->Item(i) != lineProduct) continue;
-                ProductListing->SetItemIndex(i);
-                ProductListing->SetFocus();
-                ProductListingClick();
+            if (SelectListedProduct(lineProduct)) {
                 const std::string stock = RaisedStock(lineProduct, Stock->Text(), MovedQuantity);
                 SelectedProduct = lineProduct;
                 StoreRaisedStock(stock);
-                break;
             }
         }
         for (int col = 0; col < 4; ++col) Invoice->SetCell(col, row, "");
