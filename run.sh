@@ -7,5 +7,7 @@ cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$here/build" --target Quorvane
 data="${1:-$HOME/Quorvane}"
 mkdir -p "$data"
+# The help document is read from the data folder; an installed one is kept.
+[ -e "$data/Quorhelp.rtf" ] || cp "$here/src/help/Quorhelp.rtf" "$data/Quorhelp.rtf"
 cd "$data"
 exec "$here/build/Quorvane"

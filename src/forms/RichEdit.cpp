@@ -1,6 +1,7 @@
 #include "RichEdit.h"
 
 #include "Backend.h"
+#include "RtfReader.h"
 #include "RtfWriter.h"
 
 namespace forms {
@@ -25,6 +26,13 @@ std::string RichEdit::PlainText() const {
         text += lines_[i];
     }
     return text;
+}
+
+void RichEdit::LoadFromFile(const std::string& path) { SetLines(ReadRtfFile(path)); }
+
+void RichEdit::SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    Changed();
 }
 
 void RichEdit::SetFont(forms::Font font) {

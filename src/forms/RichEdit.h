@@ -20,10 +20,19 @@ public:
     void SetLines(std::vector<std::string> lines);
     // The lines joined by line breaks, as a plain text.
     std::string PlainText() const;
+    // Reads a rich-text file into the lines, replacing them only once it has
+    // been read whole; "Cannot open file %s" when it cannot be opened.
+    void LoadFromFile(const std::string& path);
+
+    // A read-only box shows its text; the user cannot edit it.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
 
     const forms::Font& Font() const { return font_; }
     void SetFont(forms::Font font);
 
+    // The selection counts characters of PlainText(): each line break is the
+    // two characters CR LF.
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
     void SetSelection(int start, int length);
@@ -41,6 +50,7 @@ private:
     std::vector<std::string> lines_;
     forms::Font font_;
     int selStart_ = 0, selLength_ = 0;
+    bool readOnly_ = false;
 };
 
 }  // namespace forms

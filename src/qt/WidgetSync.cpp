@@ -89,7 +89,25 @@ void SyncImage(const forms::Image& image, QLabel* label) {
     label->setPixmap(picture);
 }
 
+// The model counts a selection in characters of its plain text, each line
+// break being CR LF; the document counts UTF-16 units with one unit a break.
+int DocumentPosition(const std::vector<std::string>& lines, int offset) {
+    int position = 0;
+    for (std::size_t i = 0; i < lines.size() && offset > 0; ++i) {
+        const QString line = Q(lines[i]);
+        int unit = 0;
+        for (; unit < line.size() && offset > 0; --offset) unit += line[unit].isHighSurrogate() ? 2 : 1;
+        position += unit;
+        if (offset == 0) break;
+        if (i + 1 == lines.size()) break;
+        offset -= 2;
+        position += 1;
+    }
+    return position;
+}
+
 void SyncRichEdit(const forms::RichEdit& rich, QTextEdit* text) {
+    if (text->isReadOnly() != rich.ReadOnly()) text->setReadOnly(rich.ReadOnly());
     QFont font(Q(rich.Font().Name));
     font.setStyleHint(QFont::TypeWriter);
     font.setBold(rich.Font().Bold);
@@ -112,8 +130,8 @@ void SyncRichEdit(const forms::RichEdit& rich, QTextEdit* text) {
     }
     QTextCursor cursor = text->textCursor();
     const int end = text->document()->characterCount() - 1;
-    const int start = std::clamp(rich.SelStart(), 0, end);
-    const int stop = std::clamp(rich.SelStart() + rich.SelLength(), start, end);
+    const int start = std::clamp(DocumentPosition(rich.Lines(), rich.SelStart()), 0, end);
+    const int stop = std::clamp(DocumentPosition(rich.Lines(), rich.SelStart() + rich.SelLength()), start, end);
     if (cursor.selectionStart() != start || cursor.selectionEnd() != stop) {
         cursor.setPosition(start);
         cursor.setPosition(stop, QTextCursor::KeepAnchor);

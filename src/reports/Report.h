@@ -1,6 +1,12 @@
 #pragma once
-// TReportForm, the sales report window.
+// TReportForm, the sales report window: sums the saved sales of the customer
+// on the desk (by the search mode of the settings window) per product and
+// price, and keeps the result in its grids until the next scan or open.
+#include <string>
+
+#include "desk/Amount.h"
 #include "desk/Windows.h"
+#include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
@@ -11,13 +17,43 @@ class TReportForm : public forms::Form {
 public:
     explicit TReportForm(desk::Windows& windows);
 
+    // --- controls ---
     forms::GroupBox* GroupBox2;  // "Product Sales Report"
     forms::StringGrid* Invoice;
     forms::GroupBox* GroupBox3;  // "Total Sales"
     forms::StringGrid* Totals;
     forms::StringGrid* TotalLabor;
+    forms::Button *StartReport, *SaveReport, *LoadReport, *CloseReport;
+    forms::FileDialog *SaveDialog1, *OpenDialog1;
+
+    // --- the report: product rows are 1 to NextSalesRow - 1 ---
+    int NextSalesRow = 0;
+    std::string SearchModeText;
+    bool InvoiceMatches = false;  // the match result of the invoice last tested
+    // The scan's own sums; the desk's totals are never touched.
+    desk::Amount ShippingSum = 0, TaxSum = 0, LaborSum = 0, SubTotalSum = 0, TotalSum = 0;
+
+    // --- handlers ---
+    void StartReportClick();
+    void SaveReportClick();
+    void LoadReportClick();
+    void CloseReportClick();
+    void GroupBox2DblClick();
+    void GroupBox3DblClick();
+
+    // --- operations ---
+    void ClearSalesReport();
+    // Tests the main window's InvoiceBuffer against the selected search mode.
+    void MatchSearchMode();
+    void ScanInvoices();
 
 private:
+    // Adds line k (0-based) of the invoice in the buffer to its product row.
+    void AddSalesLine(int k);
+    // The last product row of that name and price text, or 0.
+    int FindSalesRow(const std::string& product, const std::string& price) const;
+    void SizeSalesGrid();
+
     desk::Windows& W;
 };
 

@@ -1,11 +1,32 @@
+// The inventory report window: its controls, the scan of the product listing
+// against Inventory.dat, and the inventory report file.
 #include "Stock.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "ReportFile.h"
 #include "desk/HeadedGrid.h"
+#include "desk/Main.h"
+#include "forms/Backend.h"
 #include "forms/Declare.h"
+#include "help/Help.h"
+#include "platform/Convert.h"
+#include "store/RecordFile.h"
 
 namespace reports {
 
 using namespace forms;
+
+namespace {
+constexpr int kShownProducts = 10;
+constexpr int kWideColumn = 108;
+constexpr int kNarrowColumn = 104;  // leaves room for the scroll bar
+constexpr const char* kFileName = "Inventory.rpt";
+constexpr const char* kFilter = "Inventory Report Files|*.rpt";
+constexpr const char* kReadyToGenerate =
+    "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
+}  // namespace
 
 TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Report", 478, 350), W(windows) {
     RemoveMinMaxBoxes();
@@ -13,6 +34,140 @@ TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Re
     Inventory = desk::AddHeadedGrid(*this, GroupBox2, "Inventory", 4, 108, 11, ScrollBars::Vertical, {8, 18, 446, 206});
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Inventory Totals/Options", {8, 246, 462, 96});
     Totals = desk::AddHeadedGrid(*this, GroupBox3, "Totals", 1, 108, 2, ScrollBars::None, {8, 18, 114, 42});
+    GroupBox2->OnDblClick = [this] { GroupBox2DblClick(); };
+    GroupBox3->OnDblClick = [this] { GroupBox3DblClick(); };
+
+    StartReport = AddButton(*this, GroupBox3, "StartReport", "Report", "Inventory Report", "update", {132, 24, 76, 30});
+    SaveReport = AddButton(*this, GroupBox3, "SaveReport", "Save", "Save Inventory Report", "save", {214, 24, 76, 30});
+    LoadReport = AddButton(*this, GroupBox3, "LoadReport", "Open", "Open Inventory Report", "open", {296, 24, 76, 30});
+    CloseReport =
+        AddButton(*this, GroupBox3, "CloseReport", "Close", "Close Inventory Report", "close", {378, 24, 76, 30});
+    StartReport->OnClick = [this] { StartReportClick(); };
+    SaveReport->OnClick = [this] { SaveReportClick(); };
+    LoadReport->OnClick = [this] { LoadReportClick(); };
+    CloseReport->OnClick = [this] { CloseReportClick(); };
+
+    SaveDialog1 = Add<FileDialog>(this, "SaveDialog1", DialogKind::Save);
+    SaveDialog1->FileName = kFileName;
+    SaveDialog1->Filter = kFilter;
+    SaveDialog1->Title = "Save Inventory Report";
+    SaveDialog1->OverwritePrompt = true;
+    SaveDialog1->HideReadOnly = true;
+    OpenDialog1 = Add<FileDialog>(this, "OpenDialog1", DialogKind::Open);
+    OpenDialog1->FileName = kFileName;
+    OpenDialog1->Filter = kFilter;
+    OpenDialog1->Title = "Open Inventory Report";
+}
+
+// --- handlers ---
+
+void TStockForm::StartReportClick() {
+    desk::TMainForm& main = *W.MainForm;
+    main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Scanning Inventory Database......Busy"));
+    ClearInventoryReport();
+    MessageDlg(kReadyToGenerate, MsgType::Information, MsgButtons::Ok);
+    ScanInventory();
+    main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
+    MessageDlg("Report Complete!", MsgType::Information, MsgButtons::Ok);
+    main.Gauge1->SetProgress(0);
+}
+
+void TStockForm::SaveReportClick() {
+    SaveDialog1->InitialDir = W.MainForm->Files.ExportFolder;
+    if (!SaveDialog1->Execute()) return;
+    const int count = InventoryRowCount;
+    std::vector<std::string> lines{std::to_string(count)};
+    for (int row = 1; row <= count; ++row)
+        for (int col = 0; col < 4; ++col) lines.push_back(Inventory->Cell(col, row));
+    lines.push_back(Totals->Cell(0, 1));
+    WriteReportFile(SaveDialog1->FileName, lines);
+    MessageDlg("Report Saved!", MsgType::Information, MsgButtons::Ok);
+}
+
+void TStockForm::LoadReportClick() {
+    OpenDialog1->InitialDir = W.MainForm->Files.ExportFolder;
+    if (!OpenDialog1->Execute()) return;
+    ClearInventoryReport();
+    const ReportFileText file = ReadReportFile(OpenDialog1->FileName, 4);
+    InventoryRowCount = file.Count;
+    std::size_t line = 0;
+    for (int row = 1; row <= file.Count; ++row)
+        for (int col = 0; col < 4; ++col) Inventory->SetCell(col, row, file.Line(line++));
+    Totals->SetCell(0, 1, file.Line(line++));
+    SizeInventoryGrid();
+    MessageDlg("Report Loaded!", MsgType::Information, MsgButtons::Ok);
+}
+
+void TStockForm::CloseReportClick() { Close(); }
+
+void TStockForm::GroupBox2DblClick() { help::OpenInformationIndex(W, "Products Inventory:"); }
+
+void TStockForm::GroupBox3DblClick() { help::OpenInformationIndex(W, "Inventory Totals/Options:"); }
+
+// --- operations ---
+
+void TStockForm::ClearInventoryReport() {
+    for (int row = 1; row <= InventoryRowCount; ++row)
+        for (int col = 0; col < 4; ++col) Inventory->SetCell(col, row, "");
+    Totals->SetCell(0, 1, "");
+}
+
+void TStockForm::ScanInventory() {
+    desk::TMainForm& main = *W.MainForm;
+    const std::vector<std::string> listing = main.ProductListing->Items();
+    InventoryTotal = 0;
+    InventoryRowCount = 0;
+    main.Gauge1->SetMaxValue(static_cast<int>(listing.size()));
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        InventoryRowCount = static_cast<int>(i) + 1;
+        ValueProduct(InventoryRowCount, listing[i]);
+    }
+    Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
+    SizeInventoryGrid();
+}
+
+// --- helpers ---
+
+// Inventory.dat is read afresh from its start for every product, so the
+// figures are those of the file as it stands.
+void TStockForm::ValueProduct(int row, const std::string& product) {
+    desk::TMainForm& main = *W.MainForm;
+    store::ProductRecord& record = main.ProductBuffer;
+    auto file = store::RecordFile<store::ProductRecord>::OpenForReading(main.Files.InventoryDat);
+    bool found = false;
+    while (!found && !file.Eof()) {
+        file.Read(record);
+        main.Gauge1->AddProgress(1);
+        found = record.Product == product;
+    }
+    file.Close();
+
+    // A listed name without a record (the file changed behind the listing)
+    // shows the name alone and adds nothing.
+    if (!found) {
+        Inventory->SetCell(0, row, product);
+        Inventory->SetCell(1, row, "");
+        Inventory->SetCell(2, row, "");
+        Inventory->SetCell(3, row, desk::AmountText(0));
+        return;
+    }
+    const std::int32_t stock = platform::StrToInt(record.Stock);
+    const desk::Amount value = desk::MultiplyAmount(desk::ReadAmount(record.Price), stock);
+    InventoryTotal = desk::AddAmounts(InventoryTotal, value);
+    Inventory->SetCell(0, row, product);
+    Inventory->SetCell(1, row, record.Stock);
+    Inventory->SetCell(2, row, record.Price);
+    Inventory->SetCell(3, row, desk::AmountText(value));
+}
+
+void TStockForm::SizeInventoryGrid() {
+    if (InventoryRowCount <= kShownProducts) {
+        Inventory->SetDefaultColWidth(kWideColumn);
+        Inventory->SetRowCount(kShownProducts + 1);
+    } else {
+        Inventory->SetRowCount(InventoryRowCount + 1);
+        Inventory->SetDefaultColWidth(kNarrowColumn);
+    }
 }
 
 }  // namespace reports

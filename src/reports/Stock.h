@@ -1,6 +1,11 @@
 #pragma once
-// TStockForm, the inventory report window.
+// TStockForm, the inventory report window: values the stock on hand of every
+// listed product and keeps the result in its grids until the next scan or open.
+#include <string>
+
+#include "desk/Amount.h"
 #include "desk/Windows.h"
+#include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
@@ -11,12 +16,36 @@ class TStockForm : public forms::Form {
 public:
     explicit TStockForm(desk::Windows& windows);
 
+    // --- controls ---
     forms::GroupBox* GroupBox2;  // "Products Inventory"
     forms::StringGrid* Inventory;
     forms::GroupBox* GroupBox3;  // "Inventory Totals/Options"
     forms::StringGrid* Totals;
+    forms::Button *StartReport, *SaveReport, *LoadReport, *CloseReport;
+    forms::FileDialog *SaveDialog1, *OpenDialog1;
+
+    // --- the report: product rows are 1 to InventoryRowCount ---
+    int InventoryRowCount = 0;
+    // The scan's own total; the desk's values are never touched.
+    desk::Amount InventoryTotal = 0;
+
+    // --- handlers ---
+    void StartReportClick();
+    void SaveReportClick();
+    void LoadReportClick();
+    void CloseReportClick();
+    void GroupBox2DblClick();
+    void GroupBox3DblClick();
+
+    // --- operations ---
+    void ClearInventoryReport();
+    void ScanInventory();
 
 private:
+    // Fills the row from the first record of that product name.
+    void ValueProduct(int row, const std::string& product);
+    void SizeInventoryGrid();
+
     desk::Windows& W;
 };
 

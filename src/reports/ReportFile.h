@@ -1,0 +1,27 @@
+#pragma once
+// The report files: text lines in Windows-1252, each ended by CR LF. The first
+// whole number of the file is the count of rows; every further line is the
+// text of one cell.
+#include <string>
+#include <vector>
+
+namespace reports {
+
+struct ReportFileText {
+    int Count = 0;
+    std::vector<std::string> Lines;  // the lines after the count's line
+
+    // Line i (0-based) after the count; a line missing at the end reads empty.
+    const std::string& Line(std::size_t i) const;
+};
+
+// Reads the count and the lines after it. A count that is not a whole number,
+// is negative, or names more rows than the file holds lines for (linesPerRow
+// each) fails with "Invalid numeric input", so a damaged file never builds a
+// huge grid.
+ReportFileText ReadReportFile(const std::string& path, int linesPerRow);
+
+// Creates the file afresh and writes the lines, each ended by CR LF.
+void WriteReportFile(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace reports
