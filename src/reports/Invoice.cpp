@@ -12,15 +12,8 @@ namespace reports {
 using namespace forms;
 
 namespace {
-constexpr int kHalfLine = 40;
-constexpr int kQuarterLine = 20;
 constexpr int kTitleLabel = 13;
 constexpr int kTitleValue = 27;
-
-std::string FullName(const Edit& first, const Edit& last) { return first.Text() + " " + last.Text(); }
-std::string CityLine(const Edit& city, const Edit& state, const Edit& zip) {
-    return city.Text() + ", " + state.Text() + ", " + zip.Text();
-}
 }  // namespace
 
 TInvoiceForm::TInvoiceForm(desk::Windows& windows)
@@ -86,14 +79,14 @@ void TInvoiceForm::LayoutInvoice() {
     WriteLine();
     WriteRuleLine();
 
-    AppendField(FullName(*main.FirstName, *main.LastName), kHalfLine);
-    AppendField(FullName(*owner.OwnerFirstName, *owner.OwnerLastName), kHalfLine);
+    AppendField(NameText(*main.FirstName, *main.LastName), kHalfLine);
+    AppendField(NameText(*owner.OwnerFirstName, *owner.OwnerLastName), kHalfLine);
     WriteLine();
     AppendField(main.Street->Text(), kHalfLine);
     AppendField(owner.Street->Text(), kHalfLine);
     WriteLine();
-    AppendField(CityLine(*main.City, *main.State, *main.Zip), kHalfLine);
-    AppendField(CityLine(*owner.City, *owner.State, *owner.Zip), kHalfLine);
+    AppendField(CityLineText(*main.City, *main.State, *main.Zip), kHalfLine);
+    AppendField(CityLineText(*owner.City, *owner.State, *owner.Zip), kHalfLine);
     WriteLine();
     AppendField(main.Phone->Text(), kHalfLine);
     AppendField(owner.Phone->Text(), kHalfLine);

@@ -12,6 +12,18 @@
 
 namespace reports {
 
+// Field widths of every document: half a line and a quarter line.
+constexpr int kHalfLine = 40;
+constexpr int kQuarterLine = 20;
+
+// The composite texts of the documents' address blocks; never empty.
+inline std::string NameText(const forms::Edit& first, const forms::Edit& last) {
+    return first.Text() + " " + last.Text();
+}
+inline std::string CityLineText(const forms::Edit& city, const forms::Edit& state, const forms::Edit& zip) {
+    return city.Text() + ", " + state.Text() + ", " + zip.Text();
+}
+
 class TInvoiceForm : public forms::Form {
 public:
     explicit TInvoiceForm(desk::Windows& windows);

@@ -13,21 +13,18 @@ namespace reports {
 
 namespace {
 
-constexpr int kHalfLine = 40;
-constexpr int kQuarterLine = 20;
-
 // The owner block's first three lines beside the document's title, date and
 // (for the sales report) search mode.
 void WriteOwnerBlock(TInvoiceForm& editor, const settings::TOptionsForm& owner, const std::string& title,
                      const std::string& modeText, bool withMode) {
     editor.WriteRuleLine();
-    editor.AppendField(owner.OwnerFirstName->Text() + " " + owner.OwnerLastName->Text(), kHalfLine);
+    editor.AppendField(NameText(*owner.OwnerFirstName, *owner.OwnerLastName), kHalfLine);
     editor.AppendField(title, kHalfLine);
     editor.WriteLine();
     editor.AppendField(owner.Street->Text(), kHalfLine);
     editor.AppendField("Date: " + platform::ShortDateToday(), kHalfLine);
     editor.WriteLine();
-    editor.AppendField(owner.City->Text() + ", " + owner.State->Text() + ", " + owner.Zip->Text(), kHalfLine);
+    editor.AppendField(CityLineText(*owner.City, *owner.State, *owner.Zip), kHalfLine);
     if (withMode) editor.AppendField("Search Mode: " + modeText, kHalfLine);
     editor.WriteLine();
     editor.WriteRuleLine();
