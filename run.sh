@@ -3,7 +3,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/tools/install-deps.sh"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The same configuration as ./test.sh, so the two commands share one build.
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$here/build" --target Quorvane
 data="${1:-$HOME/Quorvane}"
 mkdir -p "$data"
