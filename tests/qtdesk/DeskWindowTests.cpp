@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "desk/Main.h"
 #include "desk/Program.h"
 #include "forms/Form.h"
+#include "help/Help.h"
 
 namespace {
 
@@ -95,6 +97,25 @@ protected:
 TEST_F(DeskWindow, AProductMovedTwiceShowsItsTotals) {
     ModalAnswerer answers;
     RunWith([&](desk::TMainForm& main) { MoveTwice(main, answers); });
+}
+
+// A double-click on a label opens the information index with the label's
+// heading selected in the real viewer, whatever lines stand before it.
+TEST_F(DeskWindow, ADoubleClickSelectsItsHeadingInTheViewer) {
+    fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path() / "src/help/Quorhelp.rtf",
+                  folder_ / "Quorhelp.rtf");
+    ModalAnswerer answers;
+    QString selected;
+    RunWith([&](desk::TMainForm& main) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
+        forms::RichEdit& viewer = *program->W().HelpForm->HelpViewer;
+        program->W().HelpForm->OnShow = [&, show = program->W().HelpForm->OnShow] {
+            show();
+            QTimer::singleShot(0, [&] { selected = Widget<QTextEdit>(&viewer)->textCursor().selectedText(); });
+        };
+        main.Label7->DblClick();
+    });
+    EXPECT_EQ(selected, "Product:");
 }
 
 void DeskWindow::MoveTwice(desk::TMainForm& main, ModalAnswerer& answers) {
