@@ -27,9 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Answers every modal window as a user would: OK in message boxes, the close
-// box on the splash window; keeps the texts of the boxes.
+// box on other windows once WindowReady says they are up; keeps the texts of
+// the boxes.
 class ModalAnswerer {
 public:
+    std::function<bool(QWidget*)> WindowReady = [](QWidget*) { return true; };
     ModalAnswerer() {
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -37,7 +39,7 @@ public:
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 Texts.push_back(box->text().toStdString());
                 box->button(QMessageBox::Ok)->click();
-            } else {
+            } else if (WindowReady(modal)) {
                 modal->close();
             }
         });
@@ -106,13 +108,15 @@ TEST_F(DeskWindow, ADoubleClickSelectsItsHeadingInTheViewer) {
                   folder_ / "Quorhelp.rtf");
     ModalAnswerer answers;
     QString selected;
+    help::THelpForm& helpForm = *program->W().HelpForm;
+    answers.WindowReady = [&](QWidget* window) {
+        if (window != Widget<QWidget>(&helpForm)) return true;
+        if (!helpForm.Showing()) return false;  // its show step has not run yet
+        selected = Widget<QTextEdit>(helpForm.HelpViewer)->textCursor().selectedText();
+        return true;
+    };
     RunWith([&](desk::TMainForm& main) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
-        forms::RichEdit& viewer = *program->W().HelpForm->HelpViewer;
-        program->W().HelpForm->OnShow = [&, show = program->W().HelpForm->OnShow] {
-            show();
-            QTimer::singleShot(0, [&] { selected = Widget<QTextEdit>(&viewer)->textCursor().selectedText(); });
-        };
         main.Label7->DblClick();
     });
     EXPECT_EQ(selected, "Product:");
