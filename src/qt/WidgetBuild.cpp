@@ -122,6 +122,14 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         table->setTextElideMode(Qt::ElideNone);
         table->setCornerButtonEnabled(false);
         table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // The selected cell is highlighted only while the grid has the focus,
+        // so a grid the user is not working in shows no stray cell.
+        QPalette palette = table->palette();
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Inactive, role,
+                             palette.color(QPalette::Inactive, role == QPalette::Highlight ? QPalette::Base
+                                                                                           : QPalette::Text));
+        table->setPalette(palette);
         widget = table;
     } else if (dynamic_cast<forms::StatusBar*>(&control)) {
         widget = new QStatusBar(parent);

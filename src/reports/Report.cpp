@@ -33,18 +33,18 @@ constexpr const char* kReadyToGenerate =
 
 TReportForm::TReportForm(desk::Windows& windows) : Form("ReportForm", "Invoice Report", 477, 397), W(windows) {
     RemoveMinMaxBoxes();
-    GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Product Sales Report", {8, 8, 461, 232});
+    GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Product Sales Report", {8, 4, 461, 232});
     Invoice = desk::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, 108, 11, ScrollBars::Vertical, {8, 18, 445, 206});
-    GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Total Sales", {8, 246, 461, 92});
+    GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Total Sales", {8, 240, 461, 112});
     Totals = desk::AddHeadedGrid(*this, GroupBox3, "Totals", 4, 108, 2, ScrollBars::None, {8, 18, 441, 42});
-    TotalLabor = desk::AddHeadedGrid(*this, GroupBox3, "TotalLabor", 1, 107, 2, ScrollBars::None, {8, 62, 113, 42});
+    TotalLabor = desk::AddHeadedGrid(*this, GroupBox3, "TotalLabor", 1, 107, 2, ScrollBars::None, {8, 64, 113, 42});
     GroupBox2->OnDblClick = [this] { GroupBox2DblClick(); };
     GroupBox3->OnDblClick = [this] { GroupBox3DblClick(); };
 
-    StartReport = AddButton(*this, this, "StartReport", "Report", "Invoice Report", "update", {8, 350, 90, 30});
-    SaveReport = AddButton(*this, this, "SaveReport", "Save", "Save Invoice Report", "save", {104, 350, 90, 30});
-    LoadReport = AddButton(*this, this, "LoadReport", "Open", "Open Invoice Report", "open", {200, 350, 90, 30});
-    CloseReport = AddButton(*this, this, "CloseReport", "Close", "Close Invoice Report", "close", {296, 350, 90, 30});
+    StartReport = AddButton(*this, this, "StartReport", "Report", "Invoice Report", "update", {8, 358, 90, 32});
+    SaveReport = AddButton(*this, this, "SaveReport", "Save", "Save Invoice Report", "save", {104, 358, 90, 32});
+    LoadReport = AddButton(*this, this, "LoadReport", "Open", "Open Invoice Report", "open", {200, 358, 90, 32});
+    CloseReport = AddButton(*this, this, "CloseReport", "Close", "Close Invoice Report", "close", {296, 358, 90, 32});
     StartReport->OnClick = [this] { StartReportClick(); };
     SaveReport->OnClick = [this] { SaveReportClick(); };
     LoadReport->OnClick = [this] { LoadReportClick(); };
