@@ -37,6 +37,7 @@ TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004,
 void TMainForm::DeclareToolBar() {
     ToolBar1 = Add<forms::ToolBar>(this, "ToolBar1");
     ToolBar1->SetBounds({0, 0, 1004, 44});
+    ToolBar1->SetAlign(Align::Top);
     int x = 4;
     auto tool = [&](const char* name, const char* caption, const char* hint, const char* glyph) {
         auto* b = AddButton(*this, ToolBar1, name, caption, hint, glyph, {x, 3, 74, 38});
@@ -146,6 +147,7 @@ void TMainForm::DeclareOptions() {
 
 void TMainForm::DeclareStatus() {
     StatusPanel = AddCaptioned<Panel>(*this, this, "StatusPanel", "", {0, 514, 1004, 34});
+    StatusPanel->SetAlign(Align::Bottom);
     Gauge1 = Add<Gauge>(StatusPanel, "Gauge1");
     Gauge1->SetBounds({8, 7, 300, 20});
     Gauge1->SetMaxValue(100);

@@ -30,6 +30,11 @@ void Control::SetBounds(int left, int top, int width, int height) {
     Changed();
 }
 
+void Control::SetAlign(forms::Align align) {
+    align_ = align;
+    Changed();
+}
+
 void Control::SetHint(std::string hint) {
     hint_ = std::move(hint);
     Changed();

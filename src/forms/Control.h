@@ -11,6 +11,11 @@ namespace forms {
 
 using Event = std::function<void()>;
 
+// A control aligned to its form's top or bottom edge keeps its height and
+// spans the whole width, however wide the window grows; its bounds say where
+// it sits in the form's designed size.
+enum class Align { None, Top, Bottom };
+
 // Where a control sits inside its parent, in pixels, as a form designer places it.
 struct Bounds {
     int Left, Top, Width, Height;
@@ -36,6 +41,9 @@ public:
     int Height() const { return height_; }
     void SetBounds(int left, int top, int width, int height);
     void SetBounds(Bounds b) { SetBounds(b.Left, b.Top, b.Width, b.Height); }
+
+    forms::Align Align() const { return align_; }
+    void SetAlign(forms::Align align);
 
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string hint);
@@ -64,6 +72,7 @@ private:
     Control* parent_;
     std::vector<Control*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    forms::Align align_ = forms::Align::None;
     std::string hint_;
     bool enabled_ = true;
     bool visible_ = true;

@@ -3,9 +3,31 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace qtui {
+
+namespace {
+constexpr const char* kAlign = "quorvaneAlign";  // 1 top, 2 bottom
+}  // namespace
+
+void ClientArea::SetAligned(QWidget* child, int align) {
+    child->setProperty(kAlign, align);
+    if (align != 0 && child->parentWidget()) PlaceAligned(child, child->parentWidget()->size());
+}
+
+void ClientArea::PlaceAligned(QWidget* child, QSize area) {
+    const int align = child->property(kAlign).toInt();
+    if (align == 1) child->setGeometry(0, child->y(), area.width(), child->height());
+    if (align == 2) child->setGeometry(0, area.height() - child->height(), area.width(), child->height());
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QObject* object : children())
+        if (auto* child = qobject_cast<QWidget*>(object)) PlaceAligned(child, size());
+}
 
 void ClientArea::SetClientSize(QSize size) {
     size_ = size;

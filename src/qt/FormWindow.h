@@ -18,8 +18,16 @@ public:
     void SetClientSize(QSize size);
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return {0, 0}; }
+    // Marks a child as aligned to the top or bottom edge and places it.
+    static void SetAligned(QWidget* child, int align);
+
+protected:
+    // Aligned children follow the area's width, and the bottom one its height.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static void PlaceAligned(QWidget* child, QSize area);
+
     QSize size_;
 };
 

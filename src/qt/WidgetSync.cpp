@@ -173,6 +173,10 @@ void QtBackend::Impl::SyncForm(forms::Form& form, FormWindow& window) {
 
 void QtBackend::Impl::Sync(forms::Control& control, QWidget* widget) {
     widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+    if (dynamic_cast<ClientArea*>(widget->parentWidget()))
+        ClientArea::SetAligned(widget, control.Align() == forms::Align::Top      ? 1
+                                       : control.Align() == forms::Align::Bottom ? 2
+                                                                                 : 0);
     widget->setEnabled(control.Enabled());
     widget->setToolTip(Q(control.Hint()));
 

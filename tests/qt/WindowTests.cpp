@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "QtFixture.h"
@@ -122,6 +123,34 @@ TEST(QtWindow, PicturesLabelsGaugesAndStatusPanelsShowTheirState) {
     EXPECT_EQ(panels[0]->width(), 200);
     EXPECT_EQ(panels[1]->text(), "Springfield");
     EXPECT_FALSE(statusBar->isSizeGripEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Controls aligned to the top and bottom edges follow a window that grows,
+// as the maximised main window does; the others stay where they were put.
+TEST(QtWindow, AlignedControlsSpanTheGrownWindow) {
+    Form form("MainForm", "Quorvane v3.0", 400, 300);
+    form.SetBorder(forms::BorderStyle::Sizeable);
+    auto* top = form.Add<forms::ToolBar>(&form, "ToolBar1");
+    top->SetBounds(0, 0, 400, 40);
+    top->SetAlign(forms::Align::Top);
+    auto* bottom = form.Add<forms::Panel>(&form, "StatusPanel");
+    bottom->SetBounds(0, 270, 400, 30);
+    bottom->SetAlign(forms::Align::Bottom);
+    auto* group = form.Add<forms::GroupBox>(&form, "GroupBox1");
+    group->SetBounds(8, 50, 200, 100);
+    QWidget* window = qttest::Show(form);
+    QWidget* client = qttest::Backend().ClientAreaOf(form);
+    window->resize(900, 700);
+    QTest::qWait(20);
+    ASSERT_GE(client->width(), 900);
+    EXPECT_EQ(qttest::Backend().WidgetOf(*top)->geometry(), QRect(0, 0, client->width(), 40));
+    EXPECT_EQ(qttest::Backend().WidgetOf(*bottom)->geometry(), QRect(0, client->height() - 30, client->width(), 30));
+    EXPECT_EQ(qttest::Backend().WidgetOf(*group)->geometry(), QRect(8, 50, 200, 100));
+    window->close();
 }
 
 }  // namespace
