@@ -13,14 +13,22 @@ using forms::MsgButtons;
 using forms::MsgType;
 using ProductFile = store::RecordFile<store::ProductRecord>;
 
+namespace {
+// A name typed or kept by the desk as the product field of a record holds it.
+std::string StoredName(const std::string& name) {
+    return store::StoredText(name, store::product_layout::Product.Capacity);
+}
+}  // namespace
+
 void TMainForm::AddProductClick() {
     if (MessageDlg("Are you sure you want to \"Add\" the product " + Product->Text() + " to \"Stock\"?",
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
+    const std::string name = StoredName(Product->Text());
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
     while (!file.Eof()) {
         file.Read(ProductBuffer);
-        if (ProductBuffer.Product == Product->Text()) {
+        if (ProductBuffer.Product == name) {
             file.Close();
             MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
                        MsgButtons::Ok);
@@ -72,7 +80,7 @@ void TMainForm::DeleteProductClick() {
     if (MessageDlg("Are you sure you want to \"Delete\" the product " + ProductBuffer.Product + "?", MsgType::Warning,
                    MsgButtons::OkCancel) != ModalResult::Ok)
         return;
-    const std::string name = Product->Text();
+    const std::string name = StoredName(Product->Text());
     store::RecordFileRewrite<store::ProductRecord>(
         Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](store::ProductRecord& record, int) {
             return record.Product == name ? store::RewriteAction::Remove : store::RewriteAction::Copy;
@@ -110,27 +118,30 @@ bool TMainForm::SelectListedProduct(const std::string& name) {
     return false;
 }
 
+// The buffer holds the fields as the file will give them back, so that the
+// listing and the names the desk keeps match the stored records.
 void TMainForm::ProductFieldsToBuffer() {
-    using store::FitText;
+    using store::StoredText;
     namespace L = store::product_layout;
-    ProductBuffer.SupplierName = FitText(SupplierName->Text(), L::SupplierName.Capacity);
-    ProductBuffer.SupplierStreet = FitText(SupplierStreet->Text(), L::SupplierStreet.Capacity);
-    ProductBuffer.SupplierCity = FitText(SupplierCity->Text(), L::SupplierCity.Capacity);
-    ProductBuffer.SupplierState = FitText(SupplierState->Text(), L::SupplierState.Capacity);
-    ProductBuffer.SupplierZip = FitText(SupplierZip->Text(), L::SupplierZip.Capacity);
-    ProductBuffer.SupplierPhone = FitText(SupplierPhone->Text(), L::SupplierPhone.Capacity);
-    ProductBuffer.Product = FitText(Product->Text(), L::Product.Capacity);
-    ProductBuffer.Price = FitText(ProductPrice->Text(), L::Price.Capacity);
-    ProductBuffer.Stock = FitText(Stock->Text(), L::Stock.Capacity);
-    ProductBuffer.WeightOz = FitText(WeightOz->Text(), L::WeightOz.Capacity);
+    ProductBuffer.SupplierName = StoredText(SupplierName->Text(), L::SupplierName.Capacity);
+    ProductBuffer.SupplierStreet = StoredText(SupplierStreet->Text(), L::SupplierStreet.Capacity);
+    ProductBuffer.SupplierCity = StoredText(SupplierCity->Text(), L::SupplierCity.Capacity);
+    ProductBuffer.SupplierState = StoredText(SupplierState->Text(), L::SupplierState.Capacity);
+    ProductBuffer.SupplierZip = StoredText(SupplierZip->Text(), L::SupplierZip.Capacity);
+    ProductBuffer.SupplierPhone = StoredText(SupplierPhone->Text(), L::SupplierPhone.Capacity);
+    ProductBuffer.Product = StoredText(Product->Text(), L::Product.Capacity);
+    ProductBuffer.Price = StoredText(ProductPrice->Text(), L::Price.Capacity);
+    ProductBuffer.Stock = StoredText(Stock->Text(), L::Stock.Capacity);
+    ProductBuffer.WeightOz = StoredText(WeightOz->Text(), L::WeightOz.Capacity);
 }
 
 // Every record named SelectedProduct takes the ten fields; the record keeps
 // its place in the file.
 void TMainForm::ReplaceProductRecord() {
+    const std::string name = StoredName(SelectedProduct);
     store::RecordFileRewrite<store::ProductRecord>(
         Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](store::ProductRecord& record, int) {
-            if (record.Product != SelectedProduct) return store::RewriteAction::Copy;
+            if (record.Product != name) return store::RewriteAction::Copy;
             ProductFieldsToBuffer();
             return store::RewriteAction::Replace;
         });

@@ -12,6 +12,10 @@ std::string FitText(const std::string& utf8, std::size_t capacity) {
     return platform::LeftChars(utf8, capacity);
 }
 
+std::string StoredText(const std::string& utf8, std::size_t capacity) {
+    return platform::FromAnsi(platform::ToAnsi(FitText(utf8, capacity)));
+}
+
 void EncodeText(char* record, FieldSpec field, const std::string& utf8) {
     std::string bytes = platform::ToAnsi(FitText(utf8, field.Capacity));
     char* at = record + field.Offset;

@@ -15,6 +15,9 @@ struct FieldSpec {
 
 // The value as it can be stored: its first capacity characters.
 std::string FitText(const std::string& utf8, std::size_t capacity);
+// The value as a field of that capacity gives it back: cut, and with every
+// character that has no byte in the code page read back as '?'.
+std::string StoredText(const std::string& utf8, std::size_t capacity);
 
 // Writes the value cut to the capacity; unused bytes are zero.
 void EncodeText(char* record, FieldSpec field, const std::string& utf8);

@@ -134,4 +134,25 @@ TEST_F(ProductInventory, NoInventoryFileGivesFileNotFound) {
     EXPECT_EQ(s.LastMessage(), "File not found");
 }
 
+// A character with no byte in the code page is stored as '?'. The desk must
+// then know the product by the name the file holds, or a move would lower the
+// stock on screen only and a second add would store a duplicate.
+TEST_F(ProductInventory, NameWithACharacterTheFileCannotHoldIsKnownAsStored) {
+    AddProduct({"Ω Widget", "1.00", "5"});
+    EXPECT_EQ(Listing(), std::vector<std::string>{"? Widget"});
+    AddProduct({"Ω Widget", "1.00", "5"});
+    EXPECT_EQ(s.LastMessage(), "This product \"Ω Widget\" is currently in the product listing!!!");
+    ASSERT_EQ(Inventory().size(), 1u);
+
+    s.Type("MainForm", "Product", "Ω Widget");
+    Move("2");
+    EXPECT_EQ(Inventory()[0].Stock, "3");
+    s.PickItem("MainForm", "ProductListing", 0);
+    EXPECT_EQ(s.Text("MainForm", "Stock"), "3");
+
+    s.Type("MainForm", "Product", "Ω Widget");
+    s.Press("MainForm", "DeleteProduct");
+    EXPECT_TRUE(Inventory().empty());
+}
+
 }  // namespace
