@@ -9,6 +9,9 @@ namespace platform {
 std::string ToAnsi(const std::string& utf8);
 std::string FromAnsi(const std::string& ansi);
 
+// Appends one character, given by its code point, in UTF-8.
+void AppendUtf8(std::string& out, char32_t codePoint);
+
 // Lengths and cuts count characters, not bytes.
 std::size_t CharCount(const std::string& utf8);
 std::string LeftChars(const std::string& utf8, std::size_t count);
