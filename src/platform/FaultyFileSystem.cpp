@@ -35,7 +35,12 @@ std::size_t FaultyFileSystem::Read(int handle, char* data, std::size_t size) {
 }
 
 void FaultyFileSystem::Write(int handle, const char* data, std::size_t size) {
-    Check(FaultOp::Write, kDiskFull);
+    try {
+        Check(FaultOp::Write, kDiskFull);
+    } catch (...) {
+        if (shortWrites_) inner_.Write(handle, data, size / 2);
+        throw;
+    }
     inner_.Write(handle, data, size);
 }
 

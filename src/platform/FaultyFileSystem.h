@@ -17,6 +17,9 @@ public:
     // error that call would give on a real disk.
     void FailAt(int nth, FaultOp op = FaultOp::Any, bool always = false, int code = 0);
     void Reset();
+    // A write made to fail first writes half of its bytes, as a disk that
+    // fills up during the write does.
+    void SetShortWrites(bool shortWrites) { shortWrites_ = shortWrites; }
     int FaultsFired() const { return fired_; }
     int CallsSeen() const { return calls_; }
 
@@ -24,6 +27,7 @@ public:
     std::size_t Read(int handle, char* data, std::size_t size) override;
     void Write(int handle, const char* data, std::size_t size) override;
     std::int64_t Size(int handle) override;
+    void Truncate(int handle, std::int64_t size) override { inner_.Truncate(handle, size); }
     void Flush(int handle) override;
     void Close(int handle) override;
     void Rename(const std::string& from, const std::string& to) override;
@@ -51,6 +55,7 @@ private:
     int code_ = 0;
     int calls_ = 0;
     int fired_ = 0;
+    bool shortWrites_ = false;
 };
 
 }  // namespace platform

@@ -30,6 +30,11 @@ void File::Write(const char* data, std::size_t size) {
     position_ += static_cast<std::int64_t>(size);
 }
 
+void File::Truncate(std::int64_t size) {
+    Files().Truncate(handle_, size);
+    position_ = size;
+}
+
 std::int64_t File::Size() { return Files().Size(handle_); }
 
 void File::Flush() { Files().Flush(handle_); }

@@ -21,6 +21,8 @@ public:
     void ReadExact(char* data, std::size_t size);
     void Write(const char* data, std::size_t size);
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
+    // Cuts the file back to the size and goes on writing there.
+    void Truncate(std::int64_t size);
     std::int64_t Size();
     std::int64_t Position() const { return position_; }
     bool Eof() { return position_ >= Size(); }

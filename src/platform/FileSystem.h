@@ -25,6 +25,8 @@ public:
     // Writes all bytes or throws.
     virtual void Write(int handle, const char* data, std::size_t size) = 0;
     virtual std::int64_t Size(int handle) = 0;
+    // Cuts the file back to the size, undoing a write that failed part-way.
+    virtual void Truncate(int handle, std::int64_t size) = 0;
     // Forces what was written onto the disk.
     virtual void Flush(int handle) = 0;
     virtual void Close(int handle) = 0;

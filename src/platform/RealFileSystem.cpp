@@ -69,6 +69,11 @@ public:
         return st.st_size;
     }
 
+    void Truncate(int handle, std::int64_t size) override {
+        if (::ftruncate(handle, static_cast<off_t>(size)) != 0) ThrowErrno();
+        if (::lseek(handle, static_cast<off_t>(size), SEEK_SET) < 0) ThrowErrno();
+    }
+
     void Flush(int handle) override {
         if (::fsync(handle) != 0) ThrowErrno();
     }

@@ -2,6 +2,7 @@
 // A file of fixed-size records and the four ways the system uses one:
 // open for scan and append, sequential scan, append, and rewrite through the
 // temporary file. Every record read lands in the caller's one buffer.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -29,11 +30,22 @@ public:
         file_.ReadExact(bytes, Record::Size);
         buffer = Record::Decode(bytes);
     }
-    // Writes the buffer as the next record, in one write.
+    // Writes the buffer as the next record, in one write. A write that fails
+    // part-way (a disk that fills up) is cut back off, so the file never ends
+    // in part of a record that every later scan would stop at.
     void Write(const Record& buffer) {
         char bytes[Record::Size];
         buffer.Encode(bytes);
-        file_.Write(bytes, Record::Size);
+        const std::int64_t before = file_.Position();
+        try {
+            file_.Write(bytes, Record::Size);
+        } catch (...) {
+            try {
+                file_.Truncate(before);
+            } catch (...) {
+            }
+            throw;
+        }
     }
     void Flush() { file_.Flush(); }
     void Close() { file_.Close(); }

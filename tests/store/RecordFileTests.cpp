@@ -6,6 +6,7 @@
 #include "RecordBytes.h"
 #include "TempFolder.h"
 #include "platform/Errors.h"
+#include "platform/FaultyFileSystem.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
 #include "store/RecordFile.h"
@@ -116,6 +117,30 @@ TEST(RecordFile, AppendLandsAfterTheLastRecord) {
         expected.push_back(buffer);
         EXPECT_EQ(storetest::ReadBytes(path), Bytes(expected));
     }
+}
+
+// A disk that fills up during an append: the half-written record is cut off
+// again, so the file still ends after its last whole record.
+TEST(RecordFile, AnAppendThatFailsPartWayLeavesNoPartRecord) {
+    storetest::TempFolder folder;
+    const std::string path = folder.PathOf("Inventory.dat");
+    const std::vector<ProductRecord> kept = {Product("First"), Product("Second")};
+    storetest::WriteBytes(path, Bytes(kept));
+    platform::FaultyFileSystem faulty(platform::RealFiles());
+    faulty.SetShortWrites(true);
+    faulty.FailAt(1, platform::FaultOp::Write);
+    platform::SetFiles(&faulty);
+    ExpectThrowsText(
+        [&] {
+            auto file = RecordFile<ProductRecord>::OpenForScanAndAppend(path);
+            ProductRecord buffer;
+            while (!file.Eof()) file.Read(buffer);
+            file.Write(Product("Third"));
+        },
+        "Disk full");
+    platform::SetFiles(nullptr);
+    EXPECT_EQ(faulty.FaultsFired(), 1);
+    EXPECT_EQ(storetest::ReadBytes(path), Bytes(kept));
 }
 
 TEST(RecordFile, OpeningAMissingFileForReadingFails) {
