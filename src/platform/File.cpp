@@ -28,14 +28,19 @@ void File::ReadExact(char* data, std::size_t size) {
 void File::Write(const char* data, std::size_t size) {
     Files().Write(handle_, data, size);
     position_ += static_cast<std::int64_t>(size);
+    if (size_ >= 0 && position_ > size_) size_ = position_;
 }
 
 void File::Truncate(std::int64_t size) {
     Files().Truncate(handle_, size);
     position_ = size;
+    size_ = size;
 }
 
-std::int64_t File::Size() { return Files().Size(handle_); }
+std::int64_t File::Size() {
+    if (size_ < 0) size_ = Files().Size(handle_);
+    return size_;
+}
 
 void File::Flush() { Files().Flush(handle_); }
 

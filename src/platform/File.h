@@ -23,6 +23,8 @@ public:
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
     // Cuts the file back to the size and goes on writing there.
     void Truncate(std::int64_t size);
+    // The file's length, asked of the system once and then kept up to date
+    // by this file's own writes: nothing else writes to it while it is open.
     std::int64_t Size();
     std::int64_t Position() const { return position_; }
     bool Eof() { return position_ >= Size(); }
@@ -32,6 +34,7 @@ public:
 private:
     int handle_ = -1;
     std::int64_t position_ = 0;
+    std::int64_t size_ = -1;  // not asked yet
 };
 
 // The whole content of a file.
