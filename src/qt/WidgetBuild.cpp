@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,25 @@
 namespace qtui {
 
 namespace {
+
+// A button presses on Return or Enter while it has the focus, as a window
+// button does. It is never a dialog's default button: Return in an edit
+// presses nothing.
+class KeyButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
+            if (!event->isAutoRepeat()) click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 QFrame* NewFrame(QWidget* parent, int shape, int shadow) {
     auto* frame = new QFrame(parent);
@@ -67,7 +87,7 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         widget = label;
         passive = true;
     } else if (dynamic_cast<forms::Button*>(&control)) {
-        auto* button = new QPushButton(parent);
+        auto* button = new KeyButton(parent);
         button->setAutoDefault(false);
         widget = button;
     } else if (dynamic_cast<forms::GroupBox*>(&control)) {

@@ -68,13 +68,21 @@ void SyncStatusBar(const forms::StatusBar& bar, QStatusBar* widget) {
         for (std::size_t i = 0; i < panels.size(); ++i) {
             auto* label = new QLabel(widget);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            widget->addWidget(label);
+            // The last panel runs to the end of the bar, as a status bar's
+            // last part does, so a long text there is not cut at its width.
+            widget->addWidget(label, i + 1 == panels.size() ? 1 : 0);
             labels << label;
         }
     }
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        labels[static_cast<qsizetype>(i)]->setFixedWidth(panels[i].Width);
-        labels[static_cast<qsizetype>(i)]->setText(Q(panels[i].Text));
+        QLabel* label = labels[static_cast<qsizetype>(i)];
+        if (i + 1 == panels.size()) {
+            label->setMinimumWidth(panels[i].Width);
+            label->setMaximumWidth(QWIDGETSIZE_MAX);
+        } else {
+            label->setFixedWidth(panels[i].Width);
+        }
+        label->setText(Q(panels[i].Text));
     }
     widget->setSizeGripEnabled(bar.SizeGrip());
 }

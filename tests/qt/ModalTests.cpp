@@ -2,6 +2,7 @@
 // its handler still runs.
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -67,6 +68,32 @@ TEST(QtModal, AModalFormReturnsWhenClosed) {
         EXPECT_FALSE(f.form.Showing()) << c.Name;
         EXPECT_FALSE(qttest::Backend().WidgetOf(f.form)->isVisible()) << c.Name;
     }
+}
+
+// Return presses the button that has the focus, as on a window button, and
+// no other: the form has no default button, so Return in an edit presses
+// nothing.
+TEST(QtModal, ReturnPressesOnlyTheFocusedButton) {
+    ModalForm f;
+    auto* edit = f.form.Add<forms::Edit>(&f.form, "OwnerFirstName");
+    edit->SetBounds(100, 10, 90, 21);
+    bool openAfterEdit = false, closedByButton = false;
+    qttest::WhenModal([&](QWidget* window) {
+        auto* line = qttest::WidgetOf<QLineEdit>(*edit);
+        line->setFocus();
+        QTest::keyClick(line, Qt::Key_Return);
+        QTest::keyClick(line, Qt::Key_Enter, Qt::KeypadModifier);
+        openAfterEdit = f.form.Showing();
+        auto* button = qttest::WidgetOf<QPushButton>(*f.closeButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        closedByButton = !window->isVisible();
+        if (!closedByButton) window->close();
+    });
+    f.form.ShowModal();
+    EXPECT_TRUE(openAfterEdit);
+    EXPECT_TRUE(closedByButton);
+    EXPECT_EQ(f.closes, 1);
 }
 
 TEST(QtMessage, ReturnsTheButtonPressed) {

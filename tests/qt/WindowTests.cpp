@@ -125,6 +125,27 @@ TEST(QtWindow, PicturesLabelsGaugesAndStatusPanelsShowTheirState) {
     EXPECT_FALSE(statusBar->isSizeGripEnabled());
 }
 
+// The last status panel runs to the end of the bar: the information index
+// names a topic longer than that panel's width in it.
+TEST(QtWindow, TheLastStatusPanelFillsTheBar) {
+    Form form("HelpForm", "Information Index", 445, 331);
+    form.SetBorder(forms::BorderStyle::Single);
+    auto* status = form.Add<forms::StatusBar>(&form, "StatusBar1");
+    status->SetBounds(0, 312, 445, 19);
+    for (int width : {90, 50}) status->AddPanel(width);
+    status->SetSizeGrip(false);
+    status->SetPanelText(0, "Searching For:");
+    status->SetPanelText(1, "Inventory Totals/Options:");
+    qttest::Show(form);
+
+    QList<QLabel*> panels =
+        qttest::WidgetOf<QStatusBar>(*status)->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->width(), 90);
+    EXPECT_GT(panels[1]->width(), 300);
+    EXPECT_GE(panels[1]->contentsRect().width(), panels[1]->fontMetrics().horizontalAdvance(panels[1]->text()));
+}
+
 }  // namespace
 
 namespace {
