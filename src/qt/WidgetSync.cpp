@@ -279,12 +279,19 @@ void QtBackend::Impl::SyncList(forms::ListControl& list, QWidget* widget) {
     }
 }
 
+namespace {
+constexpr int kGridLine = 1;
+}  // namespace
+
 void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QWidget* widget) {
     auto* table = static_cast<QTableWidget*>(widget);
     table->setColumnCount(std::max(0, grid.ColCount()));
     table->setRowCount(std::max(0, grid.RowCount()));
-    table->horizontalHeader()->setDefaultSectionSize(grid.DefaultColWidth());
-    table->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
+    // A grid's column width and row height leave out its one-pixel grid line,
+    // which Qt draws inside each cell: the line is added, so the cells keep
+    // their full size and a grid fills the bounds laid out for it.
+    table->horizontalHeader()->setDefaultSectionSize(grid.DefaultColWidth() + kGridLine);
+    table->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight() + kGridLine);
     const forms::ScrollBars bars = grid.Scroll();
     table->setHorizontalScrollBarPolicy(
         Policy(bars == forms::ScrollBars::Horizontal || bars == forms::ScrollBars::Both));

@@ -59,8 +59,9 @@ TEST(QtGrid, ShowsCellsAndFixedRows) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->columnCount(), 4);
     EXPECT_EQ(table->rowCount(), 5);
-    EXPECT_EQ(table->columnWidth(2), 104);
-    EXPECT_EQ(table->rowHeight(3), 18);
+    // The cells keep the whole width and height; the grid line comes on top.
+    EXPECT_EQ(table->columnWidth(2), 104 + 1);
+    EXPECT_EQ(table->rowHeight(3), 18 + 1);
     EXPECT_EQ(table->item(0, 0)->text(), "Product");
     EXPECT_EQ(table->item(3, 2)->text(), "9.99");
     EXPECT_FALSE(table->item(0, 1)->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled));
