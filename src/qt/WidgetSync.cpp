@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -144,6 +145,14 @@ void SyncRichEdit(const forms::RichEdit& rich, QTextEdit* text) {
         cursor.setPosition(start);
         cursor.setPosition(stop, QTextCursor::KeepAnchor);
         text->setTextCursor(cursor);
+        // A selection the program makes (a found heading) is brought to the
+        // top of the view, so what follows it can be read.
+        if (stop > start && text->isVisible()) {
+            QTextCursor head(text->document());
+            head.setPosition(start);
+            QScrollBar* bar = text->verticalScrollBar();
+            bar->setValue(bar->value() + text->cursorRect(head).top());
+        }
     }
 }
 

@@ -108,11 +108,16 @@ TEST_F(DeskWindow, ADoubleClickSelectsItsHeadingInTheViewer) {
                   folder_ / "Quorhelp.rtf");
     ModalAnswerer answers;
     QString selected;
+    int headingTop = -1;
     help::THelpForm& helpForm = *program->W().HelpForm;
     answers.WindowReady = [&](QWidget* window) {
         if (window != Widget<QWidget>(&helpForm)) return true;
         if (!helpForm.Showing()) return false;  // its show step has not run yet
-        selected = Widget<QTextEdit>(helpForm.HelpViewer)->textCursor().selectedText();
+        auto* viewer = Widget<QTextEdit>(helpForm.HelpViewer);
+        selected = viewer->textCursor().selectedText();
+        QTextCursor head = viewer->textCursor();
+        head.setPosition(head.selectionStart());
+        headingTop = viewer->cursorRect(head).top();
         return true;
     };
     RunWith([&](desk::TMainForm& main) {
@@ -120,6 +125,8 @@ TEST_F(DeskWindow, ADoubleClickSelectsItsHeadingInTheViewer) {
         main.Label7->DblClick();
     });
     EXPECT_EQ(selected, "Product:");
+    EXPECT_GE(headingTop, 0);
+    EXPECT_LT(headingTop, 20);  // on the first line of the view
 }
 
 void DeskWindow::MoveTwice(desk::TMainForm& main, ModalAnswerer& answers) {
