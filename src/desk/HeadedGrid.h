@@ -22,4 +22,17 @@ inline forms::StringGrid* AddHeadedGrid(forms::Form& form, forms::Control* paren
     return grid;
 }
 
+// Sizes a grid for the rows it must hold (the heading included): up to the
+// rows it shows without scrolling it keeps those and its wide columns; past
+// them it gets a row each and narrower columns, leaving room for the scroll bar.
+inline void FitHeadedGrid(forms::StringGrid& grid, int rowsNeeded, int shownRows, int wideColumn, int narrowColumn) {
+    if (rowsNeeded > shownRows) {
+        grid.SetRowCount(rowsNeeded);
+        grid.SetDefaultColWidth(narrowColumn);
+    } else {
+        grid.SetDefaultColWidth(wideColumn);
+        grid.SetRowCount(shownRows);
+    }
+}
+
 }  // namespace desk

@@ -1,4 +1,5 @@
 // Moving products onto the invoice, and the invoice's totals.
+#include "HeadedGrid.h"
 #include "Main.h"
 #include "forms/Backend.h"
 #include "platform/Convert.h"
@@ -82,17 +83,8 @@ void TMainForm::PurchaseClick() {
     SalePending = true;
 }
 
-// Past eleven lines the grid grows a row per line and its columns narrow to
-// leave room for the scroll bar.
-void TMainForm::FitInvoiceGrid() {
-    if (LineIndex > kGridRows) {
-        Invoice->SetRowCount(LineIndex);
-        Invoice->SetDefaultColWidth(100);
-    } else {
-        Invoice->SetDefaultColWidth(104);
-        Invoice->SetRowCount(kGridRows);
-    }
-}
+// Past eleven lines the grid grows a row per line.
+void TMainForm::FitInvoiceGrid() { FitHeadedGrid(*Invoice, LineIndex, kGridRows, 104, 100); }
 
 void TMainForm::InvoiceClick() {
     SelectedRow = Invoice->Row();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ReportFile.h"
+#include "ReportWindow.h"
 #include "desk/HeadedGrid.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
@@ -20,16 +21,6 @@
 namespace reports {
 
 using namespace forms;
-
-namespace {
-constexpr int kShownRows = 11;  // the heading and ten product rows
-constexpr int kWideColumn = 108;
-constexpr int kNarrowColumn = 104;  // leaves room for the scroll bar
-constexpr const char* kFileName = "Invoice.rpt";
-constexpr const char* kFilter = "Invoice Report Files|*.rpt";
-constexpr const char* kReadyToGenerate =
-    "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
-}  // namespace
 
 TReportForm::TReportForm(desk::Windows& windows) : Form("ReportForm", "Invoice Report", 477, 397), W(windows) {
     RemoveMinMaxBoxes();
@@ -50,16 +41,7 @@ TReportForm::TReportForm(desk::Windows& windows) : Form("ReportForm", "Invoice R
     LoadReport->OnClick = [this] { LoadReportClick(); };
     CloseReport->OnClick = [this] { CloseReportClick(); };
 
-    SaveDialog1 = Add<FileDialog>(this, "SaveDialog1", DialogKind::Save);
-    SaveDialog1->FileName = kFileName;
-    SaveDialog1->Filter = kFilter;
-    SaveDialog1->Title = "Save Invoice Report";
-    SaveDialog1->OverwritePrompt = true;
-    SaveDialog1->HideReadOnly = true;
-    OpenDialog1 = Add<FileDialog>(this, "OpenDialog1", DialogKind::Open);
-    OpenDialog1->FileName = kFileName;
-    OpenDialog1->Filter = kFilter;
-    OpenDialog1->Title = "Open Invoice Report";
+    AddReportDialogs(*this, "Invoice", SaveDialog1, OpenDialog1);
 }
 
 // --- handlers ---
@@ -211,13 +193,7 @@ int TReportForm::FindSalesRow(const std::string& product, const std::string& pri
 }
 
 void TReportForm::SizeSalesGrid() {
-    if (NextSalesRow <= kShownRows) {
-        Invoice->SetDefaultColWidth(kWideColumn);
-        Invoice->SetRowCount(kShownRows);
-    } else {
-        Invoice->SetRowCount(NextSalesRow);
-        Invoice->SetDefaultColWidth(kNarrowColumn);
-    }
+    desk::FitHeadedGrid(*Invoice, NextSalesRow, kReportShownRows, kReportWideColumn, kReportNarrowColumn);
 }
 
 }  // namespace reports

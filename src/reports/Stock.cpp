@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ReportFile.h"
+#include "ReportWindow.h"
 #include "desk/HeadedGrid.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
@@ -17,16 +18,6 @@
 namespace reports {
 
 using namespace forms;
-
-namespace {
-constexpr int kShownProducts = 10;
-constexpr int kWideColumn = 108;
-constexpr int kNarrowColumn = 104;  // leaves room for the scroll bar
-constexpr const char* kFileName = "Inventory.rpt";
-constexpr const char* kFilter = "Inventory Report Files|*.rpt";
-constexpr const char* kReadyToGenerate =
-    "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
-}  // namespace
 
 TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Report", 478, 350), W(windows) {
     RemoveMinMaxBoxes();
@@ -47,16 +38,7 @@ TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Re
     LoadReport->OnClick = [this] { LoadReportClick(); };
     CloseReport->OnClick = [this] { CloseReportClick(); };
 
-    SaveDialog1 = Add<FileDialog>(this, "SaveDialog1", DialogKind::Save);
-    SaveDialog1->FileName = kFileName;
-    SaveDialog1->Filter = kFilter;
-    SaveDialog1->Title = "Save Inventory Report";
-    SaveDialog1->OverwritePrompt = true;
-    SaveDialog1->HideReadOnly = true;
-    OpenDialog1 = Add<FileDialog>(this, "OpenDialog1", DialogKind::Open);
-    OpenDialog1->FileName = kFileName;
-    OpenDialog1->Filter = kFilter;
-    OpenDialog1->Title = "Open Inventory Report";
+    AddReportDialogs(*this, "Inventory", SaveDialog1, OpenDialog1);
 }
 
 // --- handlers ---
@@ -161,13 +143,7 @@ void TStockForm::ValueProduct(int row, const std::string& product) {
 }
 
 void TStockForm::SizeInventoryGrid() {
-    if (InventoryRowCount <= kShownProducts) {
-        Inventory->SetDefaultColWidth(kWideColumn);
-        Inventory->SetRowCount(kShownProducts + 1);
-    } else {
-        Inventory->SetRowCount(InventoryRowCount + 1);
-        Inventory->SetDefaultColWidth(kNarrowColumn);
-    }
+    desk::FitHeadedGrid(*Inventory, InventoryRowCount + 1, kReportShownRows, kReportWideColumn, kReportNarrowColumn);
 }
 
 }  // namespace reports
