@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Ansi.h"
+#include "platform/Convert.h"
 #include "platform/Errors.h"
 
 namespace desk {
@@ -107,6 +109,43 @@ Amount ReadAmount(const std::string& text) {
     return parts.Negative ? static_cast<Amount>(0 - value) : static_cast<Amount>(value);
 }
 
+Amount ReadStoredAmount(std::string_view stored) {
+    // A sign, at most 14 whole digits and at most 4 decimals: the amount is
+    // exact in integers and far inside the 64-bit range.
+    constexpr int kMaxWhole = 14, kMaxDecimals = 4;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < stored.size() && (stored[i] == '+' || stored[i] == '-')) negative = stored[i++] == '-';
+    Amount whole = 0, fraction = 0;
+    int wholeDigits = 0, decimals = 0;
+    bool period = false, plain = i < stored.size();
+    for (; plain && i < stored.size(); ++i) {
+        const char c = stored[i];
+        if (c >= '0' && c <= '9') {
+            if (!period) {
+                whole = whole * 10 + (c - '0');
+                plain = ++wholeDigits <= kMaxWhole;
+            } else {
+                fraction = fraction * 10 + (c - '0');
+                plain = ++decimals <= kMaxDecimals;
+            }
+        } else {
+            plain = c == '.' && !period;
+            period = true;
+        }
+    }
+    if (!plain || wholeDigits + decimals == 0) return ReadAmount(platform::FromAnsi(std::string(stored)));
+    for (int d = decimals; d < kMaxDecimals; ++d) fraction *= 10;
+    const Amount amount = whole * kAmountScale + fraction;
+    return negative ? -amount : amount;
+}
+
+std::int32_t ReadStoredInt(std::string_view stored) {
+    for (char c : stored)
+        if (static_cast<unsigned char>(c) >= 0x80) return platform::StrToInt(platform::FromAnsi(std::string(stored)));
+    return platform::StrToInt(std::string(stored));
+}
+
 Amount RoundAmount(long double counts) {
     long double rounded = std::nearbyintl(counts);
     // 2^63 is exactly representable; anything at or beyond it cannot be held.
@@ -147,6 +186,14 @@ std::string AmountText(Amount amount) {
     // Keep two decimals of the general form, filling with zeros.
     fraction = (fraction + "00").substr(0, 2);
     return intPart + "." + fraction;
+}
+
+Amount ShownAmount(Amount amount) {
+    // Below 15 digits the text is the amount cut to two decimals.
+    constexpr Amount kExactDigits = 1'000'000'000'000'000;
+    if (amount <= 0) return 0;
+    if (amount < kExactDigits) return amount - amount % 100;
+    return ReadAmount(AmountText(amount));
 }
 
 }  // namespace desk

@@ -203,13 +203,14 @@ void TMainForm::FormShow() {
     OptionsSettings->SetFocus();
 }
 
+// The file's length gives the count, and the buffer is left holding the last
+// record, as reading every record would leave it; a part record at the end is
+// met as that reading meets it, after the whole ones are counted.
 void TMainForm::CountInvoices() {
     InvoiceCount = 0;
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForScanAndAppend(Files.InvoiceDat);
-    while (!file.Eof()) {
-        file.Read(InvoiceBuffer);
-        ++InvoiceCount;
-    }
+    InvoiceCount = file.Count();
+    file.SkipToEnd(InvoiceBuffer);
     file.Close();
     InvoiceNumber = InvoiceCount;
     Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));

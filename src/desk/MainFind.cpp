@@ -1,10 +1,9 @@
 // Finding saved invoices, rebilling a customer, and starting a new invoice.
 #include <algorithm>
-#include <functional>
 
 #include "Main.h"
+#include "SearchKey.h"
 #include "forms/Backend.h"
-#include "settings/Options.h"
 #include "store/RecordFile.h"
 
 namespace desk {
@@ -26,45 +25,21 @@ void TMainForm::FindCustomerClick() {
     Gauge1->SetMaxValue(InvoiceCount);
 
     auto file = InvoiceFile::OpenForReading(Files.InvoiceDat);
-    const settings::TOptionsForm& options = *W.OptionsForm;
-    // Each mode compares one text of the desk with one text of the record,
-    // whole and exactly.
-    using Key = std::function<std::string(const store::InvoiceRecord&)>;
-    std::string deskText;
-    Key recordText;
-    if (options.FullName->Checked()) {
-        deskText = FirstName->Text() + LastName->Text();
-        recordText = [](const store::InvoiceRecord& r) { return r.FirstName + r.LastName; };
-    } else if (options.FirstName->Checked()) {
-        deskText = FirstName->Text();
-        recordText = [](const store::InvoiceRecord& r) { return r.FirstName; };
-    } else if (options.LastName->Checked()) {
-        deskText = LastName->Text();
-        recordText = [](const store::InvoiceRecord& r) { return r.LastName; };
-    } else if (options.SearchDate->Checked()) {
-        deskText = TodaysDate->Text();
-        recordText = [](const store::InvoiceRecord& r) { return r.Date; };
-    } else if (options.PhoneNumber->Checked()) {
-        deskText = Phone->Text();
-        recordText = [](const store::InvoiceRecord& r) { return r.Phone; };
-    } else if (options.Invoice->Checked()) {
-        recordText = [](const store::InvoiceRecord&) { return std::string(); };
-    }
-
-    if (recordText) {
+    // Each record is tested in its stored bytes; the buffer gets the record
+    // where the walk ends.
+    const SearchKey key = SearchKey::Selected(W);
+    if (key.Any()) {
         int matches = 0;
-        while (!stopped && !file.Eof()) {
-            file.Read(InvoiceBuffer);
+        stopped = file.ScanUntil(InvoiceBuffer, [&](const char* stored) {
             ++FoundPosition;
             Gauge1->AddProgress(1);
-            if (recordText(InvoiceBuffer) != deskText) continue;
+            if (!key.Matches(stored)) return false;
             ++matches;
             InvoiceNumber = FoundPosition;
             Label12->SetCaption("Invoice Count#: " + std::to_string(FoundPosition));
-            if (MessageDlg("Found " + std::to_string(matches) + " Match(s): Continue To \"Next\"?",
-                           MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
-                stopped = true;
-        }
+            return MessageDlg("Found " + std::to_string(matches) + " Match(s): Continue To \"Next\"?",
+                              MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok;
+        });
     }
     file.Close();
 

@@ -24,7 +24,7 @@ void TMainForm::UpDateCustomerClick() {
             MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?", MsgType::Confirmation,
                        MsgButtons::OkCancel) == ModalResult::Ok) {
             store::RecordFileRewrite<store::InvoiceRecord>(
-                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](store::InvoiceRecord&, int position) {
+                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
                     Gauge1->AddProgress(1);
                     if (position != FoundPosition) return store::RewriteAction::Copy;
                     InvoiceDeskToBuffer();
@@ -48,7 +48,7 @@ void TMainForm::DeleteCustomerClick() {
                        MsgButtons::OkCancel) == ModalResult::Ok) {
             bool removed = false;
             store::RecordFileRewrite<store::InvoiceRecord>(
-                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](store::InvoiceRecord&, int position) {
+                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
                     Gauge1->AddProgress(1);
                     if (position != FoundPosition) return store::RewriteAction::Copy;
                     removed = true;
@@ -68,10 +68,14 @@ void TMainForm::DeleteCustomerClick() {
 // file does not hold names no one, and nothing is asked or changed.
 bool TMainForm::ReadFoundCustomer(std::string& customer) {
     auto file = InvoiceFile::OpenForReading(Files.InvoiceDat);
+    const int count = file.Count();
     bool found = false;
-    for (int position = 1; position <= FoundPosition && !file.Eof(); ++position) {
-        file.Read(InvoiceBuffer);
-        found = position == FoundPosition;
+    if (FoundPosition >= 1 && FoundPosition <= count) {
+        // Read where it lies, as reading up to it leaves the buffer.
+        file.ReadAt(FoundPosition, InvoiceBuffer);
+        found = true;
+    } else if (FoundPosition > count) {
+        file.SkipToEnd(InvoiceBuffer);
     }
     file.Close();
     if (found) customer = InvoiceBuffer.FirstName + " " + InvoiceBuffer.LastName;

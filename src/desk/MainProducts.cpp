@@ -2,6 +2,8 @@
 // updating and deleting products in Inventory.dat.
 #include "Main.h"
 #include "forms/Backend.h"
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "store/RecordFile.h"
 
@@ -14,29 +16,35 @@ using forms::MsgType;
 using ProductFile = store::RecordFile<store::ProductRecord>;
 
 namespace {
-// A name typed or kept by the desk as the product field of a record holds it.
+
+// The bytes of a name typed or kept by the desk as the product field of a
+// record holds it.
 std::string StoredName(const std::string& name) {
-    return store::StoredText(name, store::product_layout::Product.Capacity);
+    return store::StoredKey(name, store::product_layout::Product.Capacity);
 }
+
+// Tells a record by its stored product name, compared in place.
+auto NamedIn(std::string storedName) {
+    return [storedName = std::move(storedName)](const char* stored) {
+        return store::StoredBytes(stored, store::product_layout::Product) == storedName;
+    };
+}
+
 }  // namespace
 
 void TMainForm::AddProductClick() {
     if (MessageDlg("Are you sure you want to \"Add\" the product " + Product->Text() + " to \"Stock\"?",
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
-    const std::string name = StoredName(Product->Text());
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
-    while (!file.Eof()) {
-        file.Read(ProductBuffer);
-        if (ProductBuffer.Product == name) {
-            file.Close();
-            MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
-                       MsgButtons::Ok);
-            return;
-        }
+    if (file.ScanUntil(ProductBuffer, NamedIn(StoredName(Product->Text())))) {
+        file.Close();
+        MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
+                   MsgButtons::Ok);
+        return;
     }
     ProductFieldsToBuffer();
-    file.Write(ProductBuffer);
+    file.Append(ProductBuffer);
     ProductListing->AddItem(ProductBuffer.Product);
     file.Close();
 }
@@ -49,9 +57,11 @@ void TMainForm::ProductListingClick() {
     SelectedProduct = index >= 0 ? ProductListing->Item(index) : std::string();
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
     if (ProductBuffer.Product != SelectedProduct) {
-        do {
-            file.Read(ProductBuffer);
-        } while (ProductBuffer.Product != SelectedProduct);
+        // A listed name that no stored field can hold is longer than any.
+        std::string name = store::ExactBytes(SelectedProduct)
+                               .value_or(std::string(store::product_layout::Product.Capacity + 1, '?'));
+        if (!file.ScanUntil(ProductBuffer, NamedIn(std::move(name))))
+            throw platform::InOutError(platform::kReadBeyondEnd);
     }
     SupplierName->SetText(ProductBuffer.SupplierName);
     SupplierStreet->SetText(ProductBuffer.SupplierStreet);
@@ -80,22 +90,32 @@ void TMainForm::DeleteProductClick() {
     if (MessageDlg("Are you sure you want to \"Delete\" the product " + ProductBuffer.Product + "?", MsgType::Warning,
                    MsgButtons::OkCancel) != ModalResult::Ok)
         return;
-    const std::string name = StoredName(Product->Text());
+    const auto named = NamedIn(StoredName(Product->Text()));
     store::RecordFileRewrite<store::ProductRecord>(
-        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](store::ProductRecord& record, int) {
-            return record.Product == name ? store::RewriteAction::Remove : store::RewriteAction::Copy;
+        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {
+            return named(stored) ? store::RewriteAction::Remove : store::RewriteAction::Copy;
         });
     if (ProductListing->ItemIndex() >= 0) ProductListing->DeleteItem(ProductListing->ItemIndex());
     SelectFirstProduct();
 }
 
+// The names go into the listing in one step; a part record at the end
+// stops the fill after the whole records, as reading them one by one does.
 void TMainForm::LoadProductListing() {
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
-    while (!file.Eof()) {
-        file.Read(ProductBuffer);
-        ProductListing->AddItem(ProductBuffer.Product);
+    std::vector<std::string> names;
+    auto collect = [&](const char* stored) {
+        names.push_back(platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::Product))));
+        return false;
+    };
+    try {
+        file.ScanUntil(ProductBuffer, collect);
+    } catch (...) {
+        ProductListing->AddItems(std::move(names));
+        throw;
     }
+    ProductListing->AddItems(std::move(names));
     file.Close();
 }
 
@@ -138,10 +158,10 @@ void TMainForm::ProductFieldsToBuffer() {
 // Every record named SelectedProduct takes the ten fields; the record keeps
 // its place in the file.
 void TMainForm::ReplaceProductRecord() {
-    const std::string name = StoredName(SelectedProduct);
+    const auto named = NamedIn(StoredName(SelectedProduct));
     store::RecordFileRewrite<store::ProductRecord>(
-        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](store::ProductRecord& record, int) {
-            if (record.Product != name) return store::RewriteAction::Copy;
+        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {
+            if (!named(stored)) return store::RewriteAction::Copy;
             ProductFieldsToBuffer();
             return store::RewriteAction::Replace;
         });

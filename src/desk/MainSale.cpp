@@ -31,9 +31,9 @@ void TMainForm::SaveSaleClick() {
         if (MessageDlg("Record this \"Invoice\" to the database?", MsgType::Confirmation, MsgButtons::OkCancel) ==
             ModalResult::Ok) {
             auto file = InvoiceFile::OpenForScanAndAppend(Files.InvoiceDat);
-            while (!file.Eof()) file.Read(InvoiceBuffer);
+            file.SkipToEnd(InvoiceBuffer);
             InvoiceDeskToBuffer();
-            file.Write(InvoiceBuffer);
+            file.Append(InvoiceBuffer);
             file.Close();
             ++InvoiceCount;
             InvoiceNumber = InvoiceCount;

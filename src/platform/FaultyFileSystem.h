@@ -1,8 +1,7 @@
 #pragma once
 // A wrapper for tests: passes every call to the file system behind it, but
 // fails the Nth checked call (open, read, write, size, flush, close, rename),
-// once or from then on, and counts the faults it fired. A test loops N = 1,
-// 2, 3 ... over one user action until no fault fires.
+// once or from then on, and counts the faults it fired. A test loops N = 1, 2, 3 ... over one user action until no fault fires.
 #include "FileSystem.h"
 
 namespace platform {
@@ -28,7 +27,9 @@ public:
     void Write(int handle, const char* data, std::size_t size) override;
     std::int64_t Size(int handle) override;
     void Truncate(int handle, std::int64_t size) override { inner_.Truncate(handle, size); }
+    void Seek(int handle, std::int64_t offset) override { inner_.Seek(handle, offset); }
     void Flush(int handle) override;
+    bool FlushFolder(const std::string& path) override { return inner_.FlushFolder(path); }
     void Close(int handle) override;
     void Rename(const std::string& from, const std::string& to) override;
 

@@ -31,6 +31,11 @@ void File::Write(const char* data, std::size_t size) {
     if (size_ >= 0 && position_ > size_) size_ = position_;
 }
 
+void File::Seek(std::int64_t offset) {
+    Files().Seek(handle_, offset);
+    position_ = offset;
+}
+
 void File::Truncate(std::int64_t size) {
     Files().Truncate(handle_, size);
     position_ = size;
@@ -57,6 +62,12 @@ std::string ReadWholeFile(const std::string& path) {
     for (std::size_t n; (n = file.Read(block, sizeof block)) > 0;) bytes.append(block, n);
     file.Close();
     return bytes;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace platform

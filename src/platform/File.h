@@ -1,6 +1,6 @@
 #pragma once
-// One open file with every operation checked. The position is the number of
-// bytes read or written since opening; files are never positioned into.
+// One open file with every operation checked. The position is where the next
+// read or write happens.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +21,7 @@ public:
     void ReadExact(char* data, std::size_t size);
     void Write(const char* data, std::size_t size);
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
+    void Seek(std::int64_t offset);
     // Cuts the file back to the size and goes on writing there.
     void Truncate(std::int64_t size);
     // The file's length, asked of the system once and then kept up to date
@@ -39,5 +40,7 @@ private:
 
 // The whole content of a file.
 std::string ReadWholeFile(const std::string& path);
+// The folder that holds the path ("." for a bare name).
+std::string FolderOf(const std::string& path);
 
 }  // namespace platform

@@ -25,10 +25,16 @@ public:
     // Writes all bytes or throws.
     virtual void Write(int handle, const char* data, std::size_t size) = 0;
     virtual std::int64_t Size(int handle) = 0;
+    // Moves the position of the handle to the byte offset.
+    virtual void Seek(int handle, std::int64_t offset) = 0;
     // Cuts the file back to the size, undoing a write that failed part-way.
     virtual void Truncate(int handle, std::int64_t size) = 0;
     // Forces what was written onto the disk.
     virtual void Flush(int handle) = 0;
+    // Forces the folder's entries (a file created or renamed in it) onto the
+    // disk. It answers with a flag: by then the change it makes lasting has
+    // happened, and cannot be reported as failed.
+    virtual bool FlushFolder(const std::string& path) = 0;
     virtual void Close(int handle) = 0;
     // Renames over an existing target in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;

@@ -69,13 +69,26 @@ public:
         return st.st_size;
     }
 
+    void Seek(int handle, std::int64_t offset) override {
+        if (::lseek(handle, static_cast<off_t>(offset), SEEK_SET) < 0) ThrowErrno();
+    }
+
     void Truncate(int handle, std::int64_t size) override {
         if (::ftruncate(handle, static_cast<off_t>(size)) != 0) ThrowErrno();
         if (::lseek(handle, static_cast<off_t>(size), SEEK_SET) < 0) ThrowErrno();
     }
 
+    // The data and the length, which is all a reader needs back.
     void Flush(int handle) override {
-        if (::fsync(handle) != 0) ThrowErrno();
+        if (::fdatasync(handle) != 0) ThrowErrno();
+    }
+
+    bool FlushFolder(const std::string& path) override {
+        int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        bool flushed = ::fsync(fd) == 0;
+        ::close(fd);
+        return flushed;
     }
 
     void Close(int handle) override {

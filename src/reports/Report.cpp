@@ -2,20 +2,20 @@
 // sales report file.
 #include "Report.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "ReportFile.h"
+#include "SalesTally.h"
 #include "ReportWindow.h"
 #include "desk/HeadedGrid.h"
 #include "desk/Main.h"
+#include "desk/SearchKey.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
-#include "platform/Convert.h"
 #include "platform/Errors.h"
-#include "settings/Options.h"
 #include "store/RecordFile.h"
 
 namespace reports {
@@ -103,55 +103,38 @@ void TReportForm::ClearSalesReport() {
     NextSalesRow = 1;
 }
 
-// Every comparison is exact: case-sensitive, nothing trimmed. With no mode
-// selected nothing matches and the mode text stays.
-void TReportForm::MatchSearchMode() {
-    const desk::TMainForm& main = *W.MainForm;
-    const settings::TOptionsForm& options = *W.OptionsForm;
-    const store::InvoiceRecord& record = main.InvoiceBuffer;
-    if (options.FullName->Checked()) {
-        InvoiceMatches = main.FirstName->Text() + main.LastName->Text() == record.FirstName + record.LastName;
-        SearchModeText = "First & Last Name";
-    } else if (options.FirstName->Checked()) {
-        InvoiceMatches = main.FirstName->Text() == record.FirstName;
-        SearchModeText = "First Name";
-    } else if (options.LastName->Checked()) {
-        InvoiceMatches = main.LastName->Text() == record.LastName;
-        SearchModeText = "Last Name";
-    } else if (options.SearchDate->Checked()) {
-        InvoiceMatches = main.TodaysDate->Text() == record.Date;
-        SearchModeText = "Date " + main.TodaysDate->Text();
-    } else if (options.PhoneNumber->Checked()) {
-        InvoiceMatches = main.Phone->Text() == record.Phone;
-        SearchModeText = "Phone Number";
-    } else if (options.Invoice->Checked()) {
-        InvoiceMatches = true;
-        SearchModeText = "All Invoices";
-    } else {
-        InvoiceMatches = false;
-    }
-}
-
-// Reads exactly InvoiceCount records: a shorter file ends the scan with
-// "Read beyond end of file", leaving what was filled so far.
+// One pass over exactly InvoiceCount records, each tested in its stored
+// bytes: a shorter file ends the scan with "Read beyond end of file", and an
+// error leaves the rows found so far in the grid and the buffer holding the
+// last record read, as a record-by-record scan does.
 void TReportForm::ScanInvoices() {
     desk::TMainForm& main = *W.MainForm;
-    store::InvoiceRecord& record = main.InvoiceBuffer;
     ShippingSum = TaxSum = LaborSum = SubTotalSum = TotalSum = 0;
     main.Gauge1->SetMaxValue(main.InvoiceCount);
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForReading(main.Files.InvoiceDat);
-    for (int n = 0; n < main.InvoiceCount; ++n) {
-        main.Gauge1->AddProgress(1);
-        file.Read(record);
-        MatchSearchMode();
-        if (!InvoiceMatches) continue;
-        ShippingSum = desk::AddAmounts(ShippingSum, desk::ReadAmount(record.Shipping));
-        TaxSum = desk::AddAmounts(TaxSum, desk::ReadAmount(record.Tax));
-        LaborSum = desk::AddAmounts(LaborSum, desk::ReadAmount(record.Labor));
-        SubTotalSum = desk::AddAmounts(SubTotalSum, desk::ReadAmount(record.SubTotal));
-        TotalSum = desk::AddAmounts(TotalSum, desk::ReadAmount(record.Total));
-        for (int k = 0; k < record.LineIndex - 1; ++k) AddSalesLine(k);
+    const desk::SearchKey key = desk::SearchKey::Selected(W);
+    SalesTally tally(*Invoice, NextSalesRow);
+    store::RecordReader reader(file.File(), store::InvoiceRecord::Size);
+    auto keepWhatWasRead = [&] {
+        tally.WriteTo(*Invoice);
+        NextSalesRow = tally.NextRow();
+        if (reader.Last()) main.InvoiceBuffer = store::InvoiceRecord::Decode(reader.Last());
+    };
+    try {
+        for (int n = 0; n < main.InvoiceCount; ++n) {
+            main.Gauge1->AddProgress(1);
+            const char* stored = reader.Next();
+            if (!stored) throw platform::InOutError(platform::kReadBeyondEnd);
+            // With no mode selected nothing matches and the mode text stays.
+            if (key.Any()) SearchModeText = key.ModeText();
+            InvoiceMatches = key.Matches(stored);
+            if (InvoiceMatches) AddInvoice(stored, tally);
+        }
+    } catch (...) {
+        keepWhatWasRead();
+        throw;
     }
+    keepWhatWasRead();
     Totals->SetCell(0, 1, desk::AmountText(ShippingSum));
     Totals->SetCell(1, 1, desk::AmountText(TaxSum));
     Totals->SetCell(2, 1, desk::AmountText(SubTotalSum));
@@ -163,33 +146,18 @@ void TReportForm::ScanInvoices() {
 
 // --- helpers ---
 
-void TReportForm::AddSalesLine(int k) {
-    const store::InvoiceRecord& record = W.MainForm->InvoiceBuffer;
-    const std::string& product = record.LineProduct[k];
-    const std::string& price = record.LinePrice[k];
-    if (int row = FindSalesRow(product, price); row > 0) {
-        // Units are whole numbers as stored: a sum beyond them is refused, never wrapped.
-        std::int64_t units = std::int64_t{platform::StrToInt(Invoice->Cell(1, row))} +
-                             platform::StrToInt(record.LineQuantity[k]);
-        if (units > std::numeric_limits<std::int32_t>::max() || units < std::numeric_limits<std::int32_t>::min())
-            throw platform::Error("Integer overflow");
-        desk::Amount money =
-            desk::AddAmounts(desk::ReadAmount(Invoice->Cell(3, row)), desk::ReadAmount(record.LineAmount[k]));
-        Invoice->SetCell(1, row, std::to_string(units));
-        Invoice->SetCell(3, row, desk::AmountText(money));
-        return;
-    }
-    Invoice->SetCell(0, NextSalesRow, product);
-    Invoice->SetCell(1, NextSalesRow, record.LineQuantity[k]);
-    Invoice->SetCell(2, NextSalesRow, price);
-    Invoice->SetCell(3, NextSalesRow, record.LineAmount[k]);
-    ++NextSalesRow;
-}
-
-int TReportForm::FindSalesRow(const std::string& product, const std::string& price) const {
-    for (int row = NextSalesRow - 1; row >= 1; --row)
-        if (Invoice->Cell(0, row) == product && Invoice->Cell(2, row) == price) return row;
-    return 0;
+void TReportForm::AddInvoice(const char* stored, SalesTally& tally) {
+    namespace L = store::invoice_layout;
+    auto add = [&](desk::Amount& sum, store::FieldSpec field) {
+        sum = desk::AddAmounts(sum, desk::ReadStoredAmount(store::StoredBytes(stored, field)));
+    };
+    add(ShippingSum, L::Shipping);
+    add(TaxSum, L::Tax);
+    add(LaborSum, L::Labor);
+    add(SubTotalSum, L::SubTotal);
+    add(TotalSum, L::Total);
+    const int lineIndex = std::clamp<std::int32_t>(store::DecodeInt32(stored, L::LineIndex), 1, store::MaxInvoiceLines + 1);
+    for (int k = 1; k < lineIndex; ++k) tally.AddLine(stored, k);
 }
 
 void TReportForm::SizeSalesGrid() {

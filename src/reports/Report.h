@@ -13,6 +13,8 @@
 
 namespace reports {
 
+class SalesTally;
+
 class TReportForm : public forms::Form {
 public:
     explicit TReportForm(desk::Windows& windows);
@@ -43,15 +45,11 @@ public:
 
     // --- operations ---
     void ClearSalesReport();
-    // Tests the main window's InvoiceBuffer against the selected search mode.
-    void MatchSearchMode();
     void ScanInvoices();
 
 private:
-    // Adds line k (0-based) of the invoice in the buffer to its product row.
-    void AddSalesLine(int k);
-    // The last product row of that name and price text, or 0.
-    int FindSalesRow(const std::string& product, const std::string& price) const;
+    // Adds a matching invoice's totals to the sums and its lines to the rows.
+    void AddInvoice(const char* stored, SalesTally& tally);
     void SizeSalesGrid();
 
     desk::Windows& W;

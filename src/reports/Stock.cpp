@@ -2,18 +2,20 @@
 // against Inventory.dat, and the inventory report file.
 #include "Stock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "ReportFile.h"
 #include "ReportWindow.h"
+#include "StoredProducts.h"
 #include "desk/HeadedGrid.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
 #include "platform/Convert.h"
-#include "store/RecordFile.h"
+#include "platform/Errors.h"
 
 namespace reports {
 
@@ -94,14 +96,39 @@ void TStockForm::ClearInventoryReport() {
     Totals->SetCell(0, 1, "");
 }
 
+// Inventory.dat is read once and every product's first record is found by
+// its stored name; each row shows what reading the file from its start up to
+// that record shows, the gauge counting the records such readings take, and
+// the buffer holding the record found for the last listed product.
 void TStockForm::ScanInventory() {
     desk::TMainForm& main = *W.MainForm;
     const std::vector<std::string> listing = main.ProductListing->Items();
     InventoryTotal = 0;
     InventoryRowCount = 0;
     main.Gauge1->SetMaxValue(static_cast<int>(listing.size()));
+    if (listing.empty()) {
+        Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
+        SizeInventoryGrid();
+        return;
+    }
+    InventoryRowCount = 1;
+    const StoredProducts products(main.Files.InventoryDat);
+    std::int64_t recordsRead = 0;
     for (std::size_t i = 0; i < listing.size(); ++i) {
         InventoryRowCount = static_cast<int>(i) + 1;
+        const int found = products.Find(listing[i]);
+        recordsRead += found > 0 ? found : products.Count();
+        main.Gauge1->SetProgress(static_cast<int>(std::min<std::int64_t>(recordsRead, main.Gauge1->MaxValue())));
+        if (found == 0 && products.EndsInPartRecord()) {
+            if (products.Count() > 0) main.ProductBuffer = products.Record(products.Count());
+            throw platform::InOutError(platform::kReadBeyondEnd);
+        }
+        if (found == 0) {
+            if (products.Count() > 0) main.ProductBuffer = products.Record(products.Count());
+            ShowUnstoredProduct(InventoryRowCount, listing[i]);
+            continue;
+        }
+        main.ProductBuffer = products.Record(found);
         ValueProduct(InventoryRowCount, listing[i]);
     }
     Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
@@ -110,29 +137,8 @@ void TStockForm::ScanInventory() {
 
 // --- helpers ---
 
-// Inventory.dat is read afresh from its start for every product, so the
-// figures are those of the file as it stands.
 void TStockForm::ValueProduct(int row, const std::string& product) {
-    desk::TMainForm& main = *W.MainForm;
-    store::ProductRecord& record = main.ProductBuffer;
-    auto file = store::RecordFile<store::ProductRecord>::OpenForReading(main.Files.InventoryDat);
-    bool found = false;
-    while (!found && !file.Eof()) {
-        file.Read(record);
-        main.Gauge1->AddProgress(1);
-        found = record.Product == product;
-    }
-    file.Close();
-
-    // A listed name without a record (the file changed behind the listing)
-    // shows the name alone and adds nothing.
-    if (!found) {
-        Inventory->SetCell(0, row, product);
-        Inventory->SetCell(1, row, "");
-        Inventory->SetCell(2, row, "");
-        Inventory->SetCell(3, row, desk::AmountText(0));
-        return;
-    }
+    const store::ProductRecord& record = W.MainForm->ProductBuffer;
     const std::int32_t stock = platform::StrToInt(record.Stock);
     const desk::Amount value = desk::MultiplyAmount(desk::ReadAmount(record.Price), stock);
     InventoryTotal = desk::AddAmounts(InventoryTotal, value);
@@ -140,6 +146,15 @@ void TStockForm::ValueProduct(int row, const std::string& product) {
     Inventory->SetCell(1, row, record.Stock);
     Inventory->SetCell(2, row, record.Price);
     Inventory->SetCell(3, row, desk::AmountText(value));
+}
+
+// A listed name without a record (the file changed behind the listing)
+// shows the name alone and adds nothing.
+void TStockForm::ShowUnstoredProduct(int row, const std::string& product) {
+    Inventory->SetCell(0, row, product);
+    Inventory->SetCell(1, row, "");
+    Inventory->SetCell(2, row, "");
+    Inventory->SetCell(3, row, desk::AmountText(0));
 }
 
 void TStockForm::SizeInventoryGrid() {

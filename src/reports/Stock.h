@@ -42,8 +42,9 @@ public:
     void ScanInventory();
 
 private:
-    // Fills the row from the first record of that product name.
+    // Fills the row from the record in ProductBuffer.
     void ValueProduct(int row, const std::string& product);
+    void ShowUnstoredProduct(int row, const std::string& product);
     void SizeInventoryGrid();
 
     desk::Windows& W;

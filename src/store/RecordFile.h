@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "RecordReader.h"
+#include "platform/Errors.h"
 #include "platform/File.h"
 
 namespace store {
@@ -22,13 +24,57 @@ public:
     static RecordFile OpenForReading(const std::string& path) { return RecordFile(path, platform::OpenMode::Read); }
     static RecordFile Create(const std::string& path) { return RecordFile(path, platform::OpenMode::Create); }
 
+    platform::File& File() { return file_; }
     bool Eof() { return file_.Eof(); }
+    // Whole records in the file, from its length.
+    int Count() { return static_cast<int>(file_.Size() / static_cast<std::int64_t>(Record::Size)); }
+    bool EndsInPartRecord() { return file_.Size() % static_cast<std::int64_t>(Record::Size) != 0; }
+
     // Reads the next record into the buffer; "Read beyond end of file" when
     // no whole record is left.
     void Read(Record& buffer) {
         char bytes[Record::Size];
         file_.ReadExact(bytes, Record::Size);
         buffer = Record::Decode(bytes);
+    }
+    // Reads the records from the current one on, as a scan into the buffer
+    // does, deciding on each one's stored bytes in place until `stop` says
+    // so; true when it stopped before the end. The buffer is left as such a
+    // scan leaves it: holding the record it stopped at, or the last record
+    // read, also when an error ends the scan; only that record is decoded.
+    template <class Stop>
+    bool ScanUntil(Record& buffer, Stop stop) {
+        RecordReader reader(file_, Record::Size);
+        bool stopped = false;
+        try {
+            while (const char* stored = reader.Next()) {
+                if (stop(stored)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        } catch (...) {
+            if (reader.Last()) buffer = Record::Decode(reader.Last());
+            throw;
+        }
+        if (reader.Last()) buffer = Record::Decode(reader.Last());
+        return stopped;
+    }
+    // Reads the record at the 1-based position straight into the buffer.
+    void ReadAt(int position, Record& buffer) {
+        file_.Seek(static_cast<std::int64_t>(position - 1) * static_cast<std::int64_t>(Record::Size));
+        Read(buffer);
+    }
+    // Where a scan to the end would leave the file: positioned after the last
+    // record, the buffer holding that record. A part record at the end stops
+    // it as it would stop the scan, with "Read beyond end of file".
+    void SkipToEnd(Record& buffer) {
+        const int count = Count();
+        if (EndsInPartRecord()) {
+            if (count > 0) ReadAt(count, buffer);
+            throw platform::InOutError(platform::kReadBeyondEnd);
+        }
+        if (count > 0) ReadAt(count, buffer);
     }
     // Writes the buffer as the next record, in one write. A write that fails
     // part-way (a disk that fills up) is cut back off, so the file never ends
@@ -40,41 +86,101 @@ public:
         try {
             file_.Write(bytes, Record::Size);
         } catch (...) {
-            try {
-                file_.Truncate(before);
-            } catch (...) {
-            }
+            CutBackTo(before);
             throw;
         }
+    }
+    // Writes the buffer as the next record and puts it on the disk before
+    // the caller reports it saved; a record that cannot be made durable is
+    // cut back off, so a failure reported is a record not stored. A first
+    // record also puts the file's name on the disk.
+    void Append(const Record& buffer) {
+        const std::int64_t before = file_.Position();
+        Write(buffer);
+        try {
+            file_.Flush();
+        } catch (...) {
+            CutBackTo(before);
+            throw;
+        }
+        if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
     }
     void Flush() { file_.Flush(); }
     void Close() { file_.Close(); }
 
 private:
-    RecordFile(const std::string& path, platform::OpenMode mode) : file_(path, mode) {}
+    RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
+    void CutBackTo(std::int64_t size) {
+        try {
+            file_.Truncate(size);
+        } catch (...) {
+        }
+    }
+    std::string path_;
     platform::File file_;
 };
 
 enum class RewriteAction { Copy, Replace, Remove };
 
-// Copies the .dat record by record into the .tmp, then puts the .tmp in its
-// place. For each record, read into the buffer, the callback (given the
-// record's 1-based position) says what to do; for Replace it has put the new
-// record into the buffer. The .tmp is flushed to disk and renamed over the
-// .dat in one step, so there is never a moment without a whole .dat.
+// What to do with one record, given its stored bytes and its 1-based
+// position; for Replace the callback has put the new record into the buffer.
+template <class Record>
+using RewriteDecision = std::function<RewriteAction(const char* stored, int position, Record& buffer)>;
+
+// Copies the .dat into the .tmp, then puts the .tmp in its place. Records
+// kept are copied as they are stored, in blocks; only replaced ones are
+// encoded. Afterwards, or when an error stops it, the buffer holds the last
+// record read (or the record that replaced it), as a copy record by record
+// leaves it. The .tmp is flushed to disk and renamed over the .dat in one
+// step, and the rename is flushed too, so there is never a moment without a
+// whole .dat.
 template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
-                       const std::function<RewriteAction(Record& buffer, int position)>& decide) {
-    auto dat = RecordFile<Record>::OpenForReading(datPath);
-    auto tmp = RecordFile<Record>::Create(tmpPath);
-    for (int position = 1; !dat.Eof(); ++position) {
-        dat.Read(buffer);
-        if (decide(buffer, position) != RewriteAction::Remove) tmp.Write(buffer);
+                       const RewriteDecision<Record>& decide) {
+    platform::File dat(datPath, platform::OpenMode::Read);
+    platform::File tmp(tmpPath, platform::OpenMode::Create);
+    RecordReader reader(dat, Record::Size);
+    bool lastReplaced = false;
+    // Kept records next to each other in the block are written in one go.
+    const char* run = nullptr;
+    std::size_t runBytes = 0;
+    auto writeRun = [&] {
+        if (runBytes > 0) tmp.Write(run, runBytes);
+        runBytes = 0;
+    };
+    try {
+        for (int position = 1;; ++position) {
+            if (!reader.HasBuffered()) writeRun();
+            const char* stored = reader.Next();
+            if (!stored) break;
+            const RewriteAction action = decide(stored, position, buffer);
+            lastReplaced = action == RewriteAction::Replace;
+            if (action == RewriteAction::Copy) {
+                if (runBytes == 0 || run + runBytes != stored) {
+                    writeRun();
+                    run = stored;
+                }
+                runBytes += Record::Size;
+                continue;
+            }
+            writeRun();
+            if (action == RewriteAction::Replace) {
+                char bytes[Record::Size];
+                buffer.Encode(bytes);
+                tmp.Write(bytes, Record::Size);
+            }
+        }
+        writeRun();
+    } catch (...) {
+        if (!lastReplaced && reader.Last()) buffer = Record::Decode(reader.Last());
+        throw;
     }
+    if (!lastReplaced && reader.Last()) buffer = Record::Decode(reader.Last());
     dat.Close();
     tmp.Flush();
     tmp.Close();
     platform::Files().Rename(tmpPath, datPath);
+    platform::Files().FlushFolder(platform::FolderOf(datPath));
 }
 
 }  // namespace store

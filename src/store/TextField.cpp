@@ -25,9 +25,22 @@ void EncodeText(char* record, FieldSpec field, const std::string& utf8) {
 }
 
 std::string DecodeText(const char* record, FieldSpec field) {
+    return platform::FromAnsi(std::string(StoredBytes(record, field)));
+}
+
+std::string_view StoredBytes(const char* record, FieldSpec field) {
     const char* at = record + field.Offset;
-    std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(at[0]), field.Capacity);
-    return platform::FromAnsi(std::string(at + 1, length));
+    return {at + 1, std::min<std::size_t>(static_cast<unsigned char>(at[0]), field.Capacity)};
+}
+
+std::string StoredKey(const std::string& utf8, std::size_t capacity) {
+    return platform::ToAnsi(FitText(utf8, capacity));
+}
+
+std::optional<std::string> ExactBytes(const std::string& utf8) {
+    std::string bytes = platform::ToAnsi(utf8);
+    if (platform::FromAnsi(bytes) != utf8) return std::nullopt;
+    return bytes;
 }
 
 void EncodeInt32(char* record, std::size_t offset, std::int32_t value) {

@@ -3,7 +3,9 @@
 // characters in Windows-1252. Bytes after the text are not significant.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -24,6 +26,16 @@ void EncodeText(char* record, FieldSpec field, const std::string& utf8);
 // A length byte above the capacity reads as the capacity, so bad bytes never
 // read past the field.
 std::string DecodeText(const char* record, FieldSpec field);
+
+// The stored characters of a field, where they lie in the record; the length
+// byte is held to the capacity as DecodeText holds it.
+std::string_view StoredBytes(const char* record, FieldSpec field);
+// The bytes a field of that capacity stores for the value.
+std::string StoredKey(const std::string& utf8, std::size_t capacity);
+// The bytes that read back as exactly this text, or none when no stored
+// field can: a character without a byte in the code page. Comparing these
+// with stored bytes is comparing the decoded texts.
+std::optional<std::string> ExactBytes(const std::string& utf8);
 
 void EncodeInt32(char* record, std::size_t offset, std::int32_t value);
 std::int32_t DecodeInt32(const char* record, std::size_t offset);

@@ -55,4 +55,50 @@ TEST(AmountArithmetic, OverflowIsAnErrorNotAWrap) {
     EXPECT_THROW(desk::AddAmounts(INT64_MAX, 1), platform::Error);
 }
 
+// Stored bytes read in place give what reading their text gives, errors
+// included, for the plain forms and for every other form alike.
+TEST(ReadStoredAmount, ReadsAsTheTextReads) {
+    for (const char* text : {"12.50", "0", "-3", "+2", ".5", "7.", "0.0001", "0.00005", "99999999999999.9999",
+                             "999999999999999", "1e2", "0005.10", "-0", "1,5", "", "-", ".", "1.2.3", "abc"}) {
+        SCOPED_TRACE(text);
+        std::string slow, fast;
+        try {
+            slow = std::to_string(desk::ReadAmount(text));
+        } catch (const platform::ConvertError& e) {
+            slow = e.what();
+        }
+        try {
+            fast = std::to_string(desk::ReadStoredAmount(text));
+        } catch (const platform::ConvertError& e) {
+            fast = e.what();
+        }
+        EXPECT_EQ(fast, slow);
+    }
+    // A stored byte outside ASCII shows as its character in the error.
+    try {
+        desk::ReadStoredAmount("1\xA2");
+        ADD_FAILURE() << "no error";
+    } catch (const platform::ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'1\xC2\xA2' is not a valid floating point value");
+    }
+    EXPECT_THROW(desk::ReadStoredInt("\xBD"), platform::ConvertError);
+    EXPECT_EQ(desk::ReadStoredInt("-12"), -12);
+}
+
+TEST(ShownAmount, IsWhatTheTextReadsBackAs) {
+    for (Amount count : {Amount{0}, Amount{-7}, Amount{1}, Amount{99}, Amount{100}, Amount{123456},
+                         Amount{999999999999999}, Amount{1000000000000000}, Amount{12345678901239999},
+                         Amount{9223372036854775807}}) {
+        SCOPED_TRACE(count);
+        Amount expected = 0;
+        try {
+            expected = desk::ReadAmount(desk::AmountText(count));
+        } catch (const platform::ConvertError&) {
+            EXPECT_THROW(desk::ShownAmount(count), platform::ConvertError);
+            continue;
+        }
+        EXPECT_EQ(desk::ShownAmount(count), expected);
+    }
+}
+
 }  // namespace

@@ -78,13 +78,13 @@ protected:
 
     // Runs the rewrite with the Nth call of the kind failing, N = 1, 2, 3 ...
     // until no fault fires. Open counts the .dat's open and then the .tmp's
-    // creation; Size is the end-of-file test. After every run the data file holds the old
-    // records or the new ones, whole.
+    // creation; reads and writes go by blocks. After every run the data file holds the old records or
+    // the new ones, whole.
     template <class Record>
     void LoopOverFaults(const std::string& dat, const std::string& before, const std::string& after,
                         const std::function<void()>& rewrite) {
-        for (FaultOp op : {FaultOp::Any, FaultOp::Open, FaultOp::Read, FaultOp::Write, FaultOp::Size, FaultOp::Flush,
-                           FaultOp::Close, FaultOp::Rename}) {
+        for (FaultOp op : {FaultOp::Any, FaultOp::Open, FaultOp::Read, FaultOp::Write, FaultOp::Flush, FaultOp::Close,
+                           FaultOp::Rename}) {
             for (bool always : {false, true}) {
                 int faultyRuns = 0;
                 for (int n = 1;; ++n) {
@@ -131,7 +131,8 @@ TEST_F(RewriteFaults, ReplacingAProduct) {
     const std::vector<ProductRecord> after = {Product("Bolt", "1"), Product("Nut", "20"), Product("Washer", "3")};
     LoopOverFaults<ProductRecord>(dat, Bytes(before), Bytes(after), [&] {
         ProductRecord buffer;
-        store::RecordFileRewrite<ProductRecord>(dat, tmp, buffer, [](ProductRecord& record, int) {
+        store::RecordFileRewrite<ProductRecord>(dat, tmp, buffer, [](const char* stored, int, ProductRecord& record) {
+            record = ProductRecord::Decode(stored);
             if (record.Product != "Nut") return RewriteAction::Copy;
             record.Stock = "20";
             return RewriteAction::Replace;
@@ -146,7 +147,7 @@ TEST_F(RewriteFaults, RemovingAnInvoice) {
                                   Bytes<InvoiceRecord>({Invoice(1), Invoice(3)}), [&] {
                                       InvoiceRecord buffer;
                                       store::RecordFileRewrite<InvoiceRecord>(
-                                          dat, tmp, buffer, [](InvoiceRecord&, int position) {
+                                          dat, tmp, buffer, [](const char*, int position, InvoiceRecord&) {
                                               return position == 2 ? RewriteAction::Remove : RewriteAction::Copy;
                                           });
                                   });
@@ -174,7 +175,7 @@ TEST_F(RewriteFaults, ForcedCodeShowsItsText) {
         try {
             ProductRecord buffer;
             store::RecordFileRewrite<ProductRecord>(dat, folder_.PathOf("Inventory.tmp"), buffer,
-                                                    [](ProductRecord&, int) { return RewriteAction::Copy; });
+                                                    [](const char*, int, ProductRecord&) { return RewriteAction::Copy; });
             ADD_FAILURE() << "no error";
         } catch (const platform::InOutError& e) {
             EXPECT_EQ(e.Code(), c.code);

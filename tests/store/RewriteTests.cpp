@@ -48,7 +48,8 @@ protected:
     // Products matched by name, as deleting or updating a product does.
     void RewriteProducts(const std::string& key, RewriteAction onMatch, const ProductRecord& replacement = {}) {
         ProductRecord buffer;
-        store::RecordFileRewrite<ProductRecord>(Dat(), Tmp(), buffer, [&](ProductRecord& record, int) {
+        store::RecordFileRewrite<ProductRecord>(Dat(), Tmp(), buffer, [&](const char* stored, int, ProductRecord& record) {
+            record = ProductRecord::Decode(stored);
             if (record.Product != key) return RewriteAction::Copy;
             if (onMatch == RewriteAction::Replace) record = replacement;
             return onMatch;
@@ -108,7 +109,7 @@ TEST_F(Rewrite, InvoicesMatchedByPosition) {
         storetest::WriteBytes(dat, Bytes(Invoices({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
         std::vector<int> positions;
         InvoiceRecord buffer;
-        store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer, [&](InvoiceRecord& record, int position) {
+        store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer, [&](const char*, int position, InvoiceRecord& record) {
             positions.push_back(position);
             if (position != c.position) return RewriteAction::Copy;
             if (c.action == RewriteAction::Replace) record = updated;

@@ -1,0 +1,31 @@
+#pragma once
+// Inventory.dat read once into memory, with the position of each product
+// name's first record, so a report looks every listed product up in one
+// pass instead of reading the file again from its start for each.
+#include <string>
+#include <unordered_map>
+
+#include "store/ProductRecord.h"
+
+namespace reports {
+
+class StoredProducts {
+public:
+    // "File not found" when the file is missing.
+    explicit StoredProducts(const std::string& path);
+
+    // Whole records in the file.
+    int Count() const { return count_; }
+    bool EndsInPartRecord() const { return partRecord_; }
+    // The 1-based position of the first record of that name, or 0.
+    int Find(const std::string& name) const;
+    store::ProductRecord Record(int position) const;
+
+private:
+    std::string bytes_;
+    int count_ = 0;
+    bool partRecord_ = false;
+    std::unordered_map<std::string, int> first_;  // stored name -> position
+};
+
+}  // namespace reports

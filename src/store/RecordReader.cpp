@@ -1,0 +1,57 @@
+#include "RecordReader.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/Errors.h"
+
+namespace store {
+
+namespace {
+// About a megabyte of whole records, on a page boundary: large enough that a
+// scan costs what reading the file costs.
+constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr std::size_t kPage = 4096;
+}  // namespace
+
+void RecordReader::FreeBlock::operator()(char* block) const { std::free(block); }
+
+RecordReader::RecordReader(platform::File& file, std::size_t recordSize)
+    : file_(file), recordSize_(recordSize), capacity_(std::max<std::size_t>(1, kBlockBytes / recordSize) * recordSize) {
+    const std::size_t allocated = (capacity_ + kPage - 1) / kPage * kPage;
+    block_.reset(static_cast<char*>(std::aligned_alloc(kPage, allocated)));
+    if (!block_) throw std::bad_alloc();
+    last_.resize(recordSize_);
+}
+
+const char* RecordReader::Next() {
+    if (at_ + recordSize_ <= have_) {
+        const char* record = block_.get() + at_;
+        at_ += recordSize_;
+        ++count_;
+        return record;
+    }
+    // Blocks hold whole records, so bytes left over mean the file ended
+    // inside a record.
+    if (at_ < have_) throw platform::InOutError(platform::kReadBeyondEnd);
+    if (end_) return nullptr;
+    if (at_ > 0) {
+        std::memcpy(last_.data(), block_.get() + at_ - recordSize_, recordSize_);
+        lastSaved_ = true;
+    }
+    // Emptied first: a read that fails part-way leaves no bytes to hand out.
+    at_ = have_ = 0;
+    have_ = file_.Read(block_.get(), capacity_);
+    if (have_ < capacity_) end_ = true;
+    if (have_ == 0) return nullptr;
+    return Next();
+}
+
+const char* RecordReader::Last() const {
+    if (at_ >= recordSize_) return block_.get() + at_ - recordSize_;
+    return lastSaved_ ? last_.data() : nullptr;
+}
+
+}  // namespace store
