@@ -179,13 +179,14 @@ std::string AmountText(Amount amount) {
         digits = std::to_string(head) + std::string(drop, '0');
         scale = 4;
     }
-    while (digits.size() <= static_cast<std::size_t>(scale)) digits.insert(0, "0");
-    std::string intPart = digits.substr(0, digits.size() - static_cast<std::size_t>(scale));
-    std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(scale));
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    // Keep two decimals of the general form, filling with zeros.
-    fraction = (fraction + "00").substr(0, 2);
-    return intPart + "." + fraction;
+    const auto decimals = static_cast<std::size_t>(scale);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    // Two decimals of the general form: trailing zeros it drops come back
+    // as the filling zeros, so they are the first two of the four.
+    std::string text(digits, 0, digits.size() - decimals);
+    text += '.';
+    text.append(digits, digits.size() - decimals, 2);
+    return text;
 }
 
 Amount ShownAmount(Amount amount) {
