@@ -3,6 +3,8 @@
 // this one interface, so that the same forms run in a real window or in a test.
 #include <string>
 
+#include "Change.h"
+
 namespace forms {
 
 class Control;
@@ -29,7 +31,9 @@ public:
     // Ends the program once the current handler returns.
     virtual void Terminate() = 0;
 
-    virtual void Changed(Control& control) = 0;
+    // The control's shown state changed in what; index names the entry of a
+    // one-entry change (ItemsAdded: the first new one).
+    virtual void Changed(Control& control, Change what, int index) = 0;
     virtual void CellChanged(StringGrid& grid, int col, int row) = 0;
     virtual void Focus(Control& control) = 0;
     virtual void TimerChanged(Timer& timer) = 0;

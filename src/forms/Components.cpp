@@ -20,17 +20,17 @@ void Timer::Fire() { Dispatch(OnTimer); }
 
 void StatusBar::AddPanel(int width) {
     panels_.push_back({"", width});
-    Changed();
+    Changed(Change::Look);
 }
 
 void StatusBar::SetPanelText(int index, std::string text) {
     panels_.at(static_cast<std::size_t>(index)).Text = std::move(text);
-    Changed();
+    Changed(Change::Text, index);
 }
 
 void StatusBar::SetSizeGrip(bool grip) {
     sizeGrip_ = grip;
-    Changed();
+    Changed(Change::Look);
 }
 
 MenuItem::MenuItem(Control* parent, std::string name, std::string caption)
@@ -38,7 +38,7 @@ MenuItem::MenuItem(Control* parent, std::string name, std::string caption)
 
 void MenuItem::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    Changed();
+    Changed(Change::Text);
 }
 
 namespace {

@@ -27,27 +27,27 @@ void Control::SetBounds(int left, int top, int width, int height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    Changed();
+    Changed(Change::Bounds);
 }
 
 void Control::SetAlign(forms::Align align) {
     align_ = align;
-    Changed();
+    Changed(Change::Bounds);
 }
 
 void Control::SetHint(std::string hint) {
     hint_ = std::move(hint);
-    Changed();
+    Changed(Change::Hint);
 }
 
 void Control::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    Changed();
+    Changed(Change::Enabled);
 }
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
-    Changed();
+    Changed(Change::Visible);
 }
 
 void Control::SetFocus() {
@@ -58,8 +58,8 @@ void Control::SetFocus() {
 void Control::Click() { Dispatch(OnClick); }
 void Control::DblClick() { Dispatch(OnDblClick); }
 
-void Control::Changed() {
-    if (Backend* backend = CurrentBackend()) backend->Changed(*this);
+void Control::Changed(Change what, int index) {
+    if (Backend* backend = CurrentBackend()) backend->Changed(*this, what, index);
 }
 
 }  // namespace forms

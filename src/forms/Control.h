@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Change.h"
+
 namespace forms {
 
 using Event = std::function<void()>;
@@ -64,8 +66,9 @@ public:
     void DblClick();
 
 protected:
-    // Tells the backend that something shown has changed.
-    void Changed();
+    // Tells the backend what shown has changed; index names the entry of a
+    // one-entry change.
+    void Changed(Change what = Change::All, int index = -1);
 
 private:
     std::string name_;

@@ -10,32 +10,32 @@ namespace forms {
 
 void CaptionControl::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    Changed();
+    Changed(Change::Text);
 }
 
 void Label::SetBold(bool bold) {
     bold_ = bold;
-    Changed();
+    Changed(Change::Font);
 }
 
 void Button::SetGlyph(std::string glyph) {
     glyph_ = std::move(glyph);
-    Changed();
+    Changed(Change::Look);
 }
 
 void Bevel::SetStyle(BevelStyle style) {
     style_ = style;
-    Changed();
+    Changed(Change::Look);
 }
 
 void Edit::SetText(std::string text) {
     text_ = std::move(text);
-    Changed();
+    Changed(Change::Text);
 }
 
 void Edit::SetMaxLength(int maxLength) {
     maxLength_ = maxLength;
-    Changed();
+    Changed(Change::Look);
 }
 
 void Edit::UserType(const std::string& text) {
@@ -44,7 +44,7 @@ void Edit::UserType(const std::string& text) {
 
 void CheckBox::SetChecked(bool checked) {
     checked_ = checked;
-    Changed();
+    Changed(Change::Checked);
 }
 
 void RadioButton::SetChecked(bool checked) {
@@ -54,11 +54,11 @@ void RadioButton::SetChecked(bool checked) {
             auto* radio = dynamic_cast<RadioButton*>(sibling);
             if (radio && radio != this && radio->checked_) {
                 radio->checked_ = false;
-                radio->Changed();
+                radio->Changed(Change::Checked);
             }
         }
     }
-    Changed();
+    Changed(Change::Checked);
 }
 
 void Image::LoadFromFile(const std::string& path) {
@@ -67,30 +67,30 @@ void Image::LoadFromFile(const std::string& path) {
     } catch (const platform::InOutError&) {
         throw platform::CannotOpenFile(path);
     }
-    Changed();
+    Changed(Change::Look);
 }
 
 void Image::SetPictureName(std::string name) {
     pictureName_ = std::move(name);
-    Changed();
+    Changed(Change::Look);
 }
 
 void Gauge::SetMaxValue(int maxValue) {
     maxValue_ = maxValue;
     progress_ = std::min(progress_, maxValue_);
-    Changed();
+    Changed(Change::Range);
 }
 
 void Gauge::SetProgress(int progress) {
     progress_ = std::clamp(progress, minValue_, std::max(minValue_, maxValue_));
-    Changed();
+    Changed(Change::Progress);
 }
 
 void Gauge::AddProgress(int count) { SetProgress(progress_ + count); }
 
 void Gauge::SetBold(bool bold) {
     bold_ = bold;
-    Changed();
+    Changed(Change::Font);
 }
 
 }  // namespace forms

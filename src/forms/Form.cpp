@@ -18,7 +18,7 @@ Form::~Form() {
 
 void Form::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    Changed();
+    Changed(Change::Text);
 }
 
 Control* Form::Find(const std::string& name) const {

@@ -12,6 +12,8 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     const std::string& Item(int index) const { return items_.at(index); }
     void AddItem(std::string item);
+    // Appends the entries at the end in one step.
+    void AddItems(std::vector<std::string> items);
     void DeleteItem(int index);
     void ClearItems();
     void SetItems(std::vector<std::string> items);

@@ -10,13 +10,13 @@ void RichEdit::Clear() { SetLines({}); }
 
 void RichEdit::AddLine(std::string line) {
     lines_.push_back(std::move(line));
-    Changed();
+    Changed(Change::ItemsAdded, static_cast<int>(lines_.size()) - 1);
 }
 
 void RichEdit::SetLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
     selStart_ = selLength_ = 0;
-    Changed();
+    Changed(Change::Items);
 }
 
 std::string RichEdit::PlainText() const {
@@ -32,18 +32,18 @@ void RichEdit::LoadFromFile(const std::string& path) { SetLines(ReadRtfFile(path
 
 void RichEdit::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
-    Changed();
+    Changed(Change::Look);
 }
 
 void RichEdit::SetFont(forms::Font font) {
     font_ = std::move(font);
-    Changed();
+    Changed(Change::Font);
 }
 
 void RichEdit::SetSelection(int start, int length) {
     selStart_ = start;
     selLength_ = length;
-    Changed();
+    Changed(Change::Selection);
 }
 
 void RichEdit::Print(const std::string& title) const { CurrentBackend()->Print(title, *this); }

@@ -35,8 +35,13 @@ void ScriptedBackend::CloseForm(Form& form) {
     if (form.Showing()) form.DoClose();
 }
 
-void ScriptedBackend::Changed(Control& control) {
-    if (auto* gauge = dynamic_cast<Gauge*>(&control)) GaugeLog[gauge->Name()].push_back(gauge->Progress());
+void ScriptedBackend::Changed(Control& control, Change, int) {
+    auto* gauge = dynamic_cast<Gauge*>(&control);
+    if (!gauge) return;
+    std::vector<int>& log = GaugeLog[gauge->Name()];
+    // The older half goes once the log is twice the history: a step stays cheap.
+    if (log.size() >= 2 * kGaugeHistory) log.erase(log.begin(), log.end() - kGaugeHistory);
+    log.push_back(gauge->Progress());
 }
 
 void ScriptedBackend::TimerChanged(Timer& timer) {

@@ -53,7 +53,9 @@ public:
     std::vector<PrintedDocument> Printed;
     Control* Focused = nullptr;
     bool Terminated = false;
-    // Every value a gauge showed, in order.
+    // The values a gauge showed, in order: the last kGaugeHistory at least,
+    // so a scan of many records keeps its memory flat.
+    static constexpr std::size_t kGaugeHistory = 4096;
     std::map<std::string, std::vector<int>> GaugeLog;
 
     // --- Backend ---
@@ -61,7 +63,7 @@ public:
     void ShowModal(Form& form) override;
     void CloseForm(Form& form) override;
     void Terminate() override { Terminated = true; }
-    void Changed(Control& control) override;
+    void Changed(Control& control, Change what, int index) override;
     void CellChanged(StringGrid&, int, int) override {}
     void Focus(Control& control) override { Focused = &control; }
     void TimerChanged(Timer& timer) override;

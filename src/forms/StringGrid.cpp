@@ -10,45 +10,45 @@ const std::string kEmpty;
 
 void StringGrid::SetColCount(int count) {
     colCount_ = count;
-    Changed();
+    Changed(Change::Shape);
 }
 
 void StringGrid::SetRowCount(int count) {
     rowCount_ = count;
-    Changed();
+    Changed(Change::Shape);
 }
 
 // The selected cell starts at the first cell that is not fixed.
 void StringGrid::SetFixedRows(int count) {
     fixedRows_ = count;
     row_ = count;
-    Changed();
+    Changed(Change::Shape);
 }
 
 void StringGrid::SetFixedCols(int count) {
     fixedCols_ = count;
     col_ = count;
-    Changed();
+    Changed(Change::Shape);
 }
 
 void StringGrid::SetDefaultColWidth(int width) {
     defaultColWidth_ = width;
-    Changed();
+    Changed(Change::Shape);
 }
 
 void StringGrid::SetDefaultRowHeight(int height) {
     defaultRowHeight_ = height;
-    Changed();
+    Changed(Change::Shape);
 }
 
 void StringGrid::SetScrollBars(ScrollBars bars) {
     scrollBars_ = bars;
-    Changed();
+    Changed(Change::Shape);
 }
 
 void StringGrid::SetOptions(unsigned options) {
     options_ = options;
-    Changed();
+    Changed(Change::Shape);
 }
 
 const std::string& StringGrid::Cell(int col, int row) const {
@@ -70,7 +70,7 @@ void StringGrid::SetCell(int col, int row, std::string text) {
 void StringGrid::Select(int col, int row) {
     col_ = col;
     row_ = row;
-    Changed();
+    Changed(Change::Selection);
 }
 
 }  // namespace forms

@@ -2,8 +2,9 @@
 // What the Qt backend keeps: the widget of every control, the windows of the
 // forms, the menu actions, the timers and the printer. Its work is split by
 // job: ShowAndClose.cpp (windows, main and modal loops), WidgetBuild.cpp (a
-// widget per control, the user's input), WidgetSync.cpp (model to widget),
-// Dialogs.cpp (message boxes, file dialogs), Printing.cpp.
+// widget per control, the user's input), WidgetSync.cpp and ListSync.cpp
+// (model to widget, only what changed), Dialogs.cpp (message boxes, file
+// dialogs), Printing.cpp.
 #include <QApplication>
 #include <QPointer>
 #include <QPrinter>
@@ -26,6 +27,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QTableWidget;
 
 namespace qtui {
 
@@ -55,10 +57,11 @@ public:
     forms::Control* DoubleClickTarget(QObject* widget) const;
 
     // --- model to widget (WidgetSync.cpp) ---
-    void Changed(forms::Control& control);
+    void Changed(forms::Control& control, forms::Change what, int index);
     void CellChanged(forms::StringGrid& grid, int col, int row);
-    void Sync(forms::Control& control, QWidget* widget);
-    void SyncMenuItem(forms::MenuItem& item);
+    // Copies what changed of the control into its widget: all of it at first.
+    void Sync(forms::Control& control, QWidget* widget, forms::Change what = forms::Change::All, int index = -1);
+    void SyncMenuItem(forms::MenuItem& item, forms::Change what = forms::Change::All);
     void Focus(forms::Control& control);
     void TimerChanged(forms::Timer& timer);
 
@@ -107,9 +110,13 @@ private:
     bool endRequested_ = false;
     int syncing_ = 0;
 
-    void SyncGrid(forms::StringGrid& grid, QWidget* widget);
-    void SyncList(forms::ListControl& list, QWidget* widget);
-    void SyncForm(forms::Form& form, FormWindow& window);
+    void SyncContent(forms::Control& control, QWidget* widget, forms::Change what, int index);
+    void SyncGrid(forms::StringGrid& grid, QWidget* widget, forms::Change what);
+    void SyncGridShape(forms::StringGrid& grid, QTableWidget* table);
+    void SyncGridSelection(forms::StringGrid& grid, QTableWidget* table);
+    // In ListSync.cpp.
+    void SyncList(forms::ListControl& list, QWidget* widget, forms::Change what, int index);
+    void SyncForm(forms::Form& form, FormWindow& window, forms::Change what = forms::Change::All);
     void ConnectUser(forms::Control& control, QWidget* widget);
     void EndProgram();
 };

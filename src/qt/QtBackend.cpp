@@ -62,7 +62,9 @@ void QtBackend::ShowModal(forms::Form& form) { impl_->ShowModal(form); }
 void QtBackend::CloseForm(forms::Form& form) { impl_->CloseForm(form); }
 void QtBackend::Terminate() { impl_->Terminate(); }
 
-void QtBackend::Changed(forms::Control& control) { impl_->Changed(control); }
+void QtBackend::Changed(forms::Control& control, forms::Change what, int index) {
+    impl_->Changed(control, what, index);
+}
 void QtBackend::CellChanged(forms::StringGrid& grid, int col, int row) { impl_->CellChanged(grid, col, row); }
 void QtBackend::Focus(forms::Control& control) { impl_->Focus(control); }
 void QtBackend::TimerChanged(forms::Timer& timer) { impl_->TimerChanged(timer); }

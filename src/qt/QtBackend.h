@@ -36,7 +36,7 @@ public:
     void CloseForm(forms::Form& form) override;
     void Terminate() override;
 
-    void Changed(forms::Control& control) override;
+    void Changed(forms::Control& control, forms::Change what, int index) override;
     void CellChanged(forms::StringGrid& grid, int col, int row) override;
     void Focus(forms::Control& control) override;
     void TimerChanged(forms::Timer& timer) override;

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -20,6 +19,7 @@
 
 #include "BackendImpl.h"
 #include "EditLimit.h"
+#include "GaugeBar.h"
 #include "InputFilter.h"
 
 namespace qtui {
@@ -118,16 +118,18 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         widget = image;
         passive = true;
     } else if (dynamic_cast<forms::Gauge*>(&control)) {
-        auto* bar = new QProgressBar(parent);
-        bar->setAlignment(Qt::AlignCenter);
-        widget = bar;
+        widget = new GaugeBar(parent);
         passive = true;
     } else if (dynamic_cast<forms::ComboBox*>(&control)) {
         auto* combo = new QComboBox(parent);
         combo->setEditable(false);
         widget = combo;
     } else if (dynamic_cast<forms::ListBox*>(&control)) {
-        widget = new QListWidget(parent);
+        auto* view = new QListWidget(parent);
+        // One line of text each: thousands of entries are laid out without
+        // measuring each one.
+        view->setUniformItemSizes(true);
+        widget = view;
     } else if (dynamic_cast<forms::StringGrid*>(&control)) {
         auto* table = new QTableWidget(parent);
         table->horizontalHeader()->hide();

@@ -1,13 +1,12 @@
-// The model copied into the widgets: every change a control reports, one
-// grid cell, the focus, and the timers.
+// The model copied into the widgets: each change a control reports, only the
+// property it names; one grid cell, the focus, and the timers. The lists are
+// in ListSync.cpp.
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QPushButton>
@@ -19,13 +18,13 @@
 
 #include "BackendImpl.h"
 #include "FormWindow.h"
+#include "GaugeBar.h"
 #include "Glyphs.h"
+#include "SyncText.h"
 
 namespace qtui {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 void SetBold(QWidget* widget, bool bold) {
     QFont font = widget->font();
@@ -35,12 +34,6 @@ void SetBold(QWidget* widget, bool bold) {
 }
 
 Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
-
-QStringList TextsOf(const std::vector<std::string>& items) {
-    QStringList texts;
-    for (const std::string& item : items) texts << Q(item);
-    return texts;
-}
 
 void SyncPanelCaption(QFrame* frame, const std::string& caption) {
     auto* label = frame->findChild<QLabel*>(QStringLiteral("caption"), Qt::FindDirectChildrenOnly);
@@ -88,6 +81,19 @@ void SyncStatusBar(const forms::StatusBar& bar, QStatusBar* widget) {
     widget->setSizeGripEnabled(bar.SizeGrip());
 }
 
+// One panel's text; the panels are made once they are all there.
+void SyncStatusBar(const forms::StatusBar& bar, QStatusBar* widget, forms::Change what, int index) {
+    const auto& panels = bar.Panels();
+    if (what == forms::Change::Text && index >= 0 && index < static_cast<int>(panels.size())) {
+        QList<QLabel*> labels = widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        if (labels.size() == static_cast<qsizetype>(panels.size())) {
+            labels[index]->setText(Q(panels[static_cast<std::size_t>(index)].Text));
+            return;
+        }
+    }
+    if (what != forms::Change::Bounds) SyncStatusBar(bar, widget);
+}
+
 void SyncImage(const forms::Image& image, QLabel* label) {
     QPixmap picture;
     if (!image.Picture().empty())
@@ -115,28 +121,37 @@ int DocumentPosition(const std::vector<std::string>& lines, int offset) {
     return position;
 }
 
-void SyncRichEdit(const forms::RichEdit& rich, QTextEdit* text) {
-    if (text->isReadOnly() != rich.ReadOnly()) text->setReadOnly(rich.ReadOnly());
-    QFont font(Q(rich.Font().Name));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(rich.Font().Bold);
-    font.setPixelSize(rich.Font().Height);
-    if (text->font() != font) {
-        text->setFont(font);
-        text->document()->setDefaultFont(font);
-    }
+// The lines replaced whole: only the new lines go in when the old ones are
+// all still there, since a document is laid out line by line.
+void ShowLines(const forms::RichEdit& rich, QTextEdit* text) {
     const QString wanted = TextsOf(rich.Lines()).join(QLatin1Char('\n'));
     const QString shown = text->toPlainText();
-    if (shown != wanted) {
-        // A document is laid out line by line: only the new lines go in.
-        if (!shown.isEmpty() && wanted.startsWith(shown) && wanted[shown.size()] == QLatin1Char('\n')) {
-            QTextCursor end(text->document());
-            end.movePosition(QTextCursor::End);
-            end.insertText(wanted.mid(shown.size()));
-        } else {
-            text->setPlainText(wanted);
-        }
+    if (shown == wanted) return;
+    if (!shown.isEmpty() && wanted.startsWith(shown) && wanted[shown.size()] == QLatin1Char('\n')) {
+        QTextCursor end(text->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(wanted.mid(shown.size()));
+    } else {
+        text->setPlainText(wanted);
     }
+}
+
+// Lines appended from first on: the document holds the lines before them.
+void AppendLines(const forms::RichEdit& rich, QTextEdit* text, int first) {
+    QTextDocument* document = text->document();
+    if (first <= 0 || document->isEmpty() || document->blockCount() != first) {
+        ShowLines(rich, text);
+        return;
+    }
+    QString added;
+    for (std::size_t i = static_cast<std::size_t>(first); i < rich.Lines().size(); ++i)
+        added += QLatin1Char('\n') + Q(rich.Lines()[i]);
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    end.insertText(added);
+}
+
+void SyncSelection(const forms::RichEdit& rich, QTextEdit* text) {
     QTextCursor cursor = text->textCursor();
     const int end = text->document()->characterCount() - 1;
     const int start = std::clamp(DocumentPosition(rich.Lines(), rich.SelStart()), 0, end);
@@ -156,22 +171,50 @@ void SyncRichEdit(const forms::RichEdit& rich, QTextEdit* text) {
     }
 }
 
+void SyncRichEdit(const forms::RichEdit& rich, QTextEdit* text, forms::Change what, int index) {
+    using forms::Change;
+    if (Covers(what, Change::Look) && text->isReadOnly() != rich.ReadOnly()) text->setReadOnly(rich.ReadOnly());
+    if (Covers(what, Change::Font)) {
+        QFont font(Q(rich.Font().Name));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setBold(rich.Font().Bold);
+        font.setPixelSize(rich.Font().Height);
+        if (text->font() != font) {
+            text->setFont(font);
+            text->document()->setDefaultFont(font);
+        }
+    }
+    if (what == Change::ItemsAdded)
+        AppendLines(rich, text, index);
+    else if (Covers(what, Change::Items))
+        ShowLines(rich, text);
+    // A line the program adds puts the cursor back where the model has it.
+    if (Covers(what, Change::Selection) || what == Change::Items || what == Change::ItemsAdded)
+        SyncSelection(rich, text);
+}
+
 }  // namespace
 
-void QtBackend::Impl::Changed(forms::Control& control) {
+void QtBackend::Impl::Changed(forms::Control& control, forms::Change what, int index) {
+    // A scan's step: one lookup, and the bar's own compare.
+    if (what == forms::Change::Progress)
+        if (QWidget* widget = WidgetOf(control)) {
+            static_cast<GaugeBar*>(widget)->Step(static_cast<forms::Gauge&>(control).Progress());
+            return;
+        }
     if (actions_.count(&control)) {
-        SyncMenuItem(static_cast<forms::MenuItem&>(control));
+        SyncMenuItem(static_cast<forms::MenuItem&>(control), what);
         return;
     }
     if (auto window = windows_.find(&control); window != windows_.end()) {
         if (!window->second.Widget) return;
         SyncScope scope(*this);
-        SyncForm(static_cast<forms::Form&>(control), *window->second.Frame);
+        SyncForm(static_cast<forms::Form&>(control), *window->second.Frame, what);
         return;
     }
     if (QWidget* widget = WidgetOf(control)) {
         SyncScope scope(*this);
-        Sync(control, widget);
+        Sync(control, widget, what, index);
         return;
     }
     // A control added to a form that is already built gets its widget now.
@@ -183,108 +226,83 @@ void QtBackend::Impl::Changed(forms::Control& control) {
         BuildControl(control, parentWidget);
 }
 
-void QtBackend::Impl::SyncForm(forms::Form& form, FormWindow& window) {
-    window.Window()->setWindowTitle(Q(form.Caption()));
-    window.SetClientSize(form.ClientWidth(), form.ClientHeight(), form.Border() == forms::BorderStyle::Single);
+void QtBackend::Impl::SyncForm(forms::Form& form, FormWindow& window, forms::Change what) {
+    if (Covers(what, forms::Change::Text)) window.Window()->setWindowTitle(Q(form.Caption()));
+    if (Covers(what, forms::Change::Bounds))
+        window.SetClientSize(form.ClientWidth(), form.ClientHeight(), form.Border() == forms::BorderStyle::Single);
 }
 
-void QtBackend::Impl::Sync(forms::Control& control, QWidget* widget) {
-    widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
-    if (dynamic_cast<ClientArea*>(widget->parentWidget()))
-        ClientArea::SetAligned(widget, control.Align() == forms::Align::Top      ? 1
-                                       : control.Align() == forms::Align::Bottom ? 2
-                                                                                 : 0);
-    widget->setEnabled(control.Enabled());
-    widget->setToolTip(Q(control.Hint()));
+void QtBackend::Impl::Sync(forms::Control& control, QWidget* widget, forms::Change what, int index) {
+    using forms::Change;
+    if (Covers(what, Change::Bounds)) {
+        widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+        if (dynamic_cast<ClientArea*>(widget->parentWidget()))
+            ClientArea::SetAligned(widget, control.Align() == forms::Align::Top      ? 1
+                                           : control.Align() == forms::Align::Bottom ? 2
+                                                                                     : 0);
+    }
+    if (Covers(what, Change::Enabled)) widget->setEnabled(control.Enabled());
+    if (Covers(what, Change::Hint)) widget->setToolTip(Q(control.Hint()));
+    if (what != Change::Enabled && what != Change::Hint && what != Change::Visible)
+        SyncContent(control, widget, what, index);
+    if (Covers(what, Change::Visible)) widget->setVisible(control.Visible());
+}
 
+// What a control of each kind shows of its own.
+void QtBackend::Impl::SyncContent(forms::Control& control, QWidget* widget, forms::Change what, int index) {
+    using forms::Change;
     if (auto* label = dynamic_cast<forms::Label*>(&control)) {
-        static_cast<QLabel*>(widget)->setText(Q(label->Caption()));
-        SetBold(widget, label->Bold());
+        if (Covers(what, Change::Text)) static_cast<QLabel*>(widget)->setText(Q(label->Caption()));
+        if (Covers(what, Change::Font)) SetBold(widget, label->Bold());
     } else if (auto* button = dynamic_cast<forms::Button*>(&control)) {
         auto* push = static_cast<QPushButton*>(widget);
-        push->setText(Q(button->Caption()));
-        push->setIcon(GlyphIcon(button->Glyph()));
+        if (Covers(what, Change::Text)) push->setText(Q(button->Caption()));
+        if (Covers(what, Change::Look)) push->setIcon(GlyphIcon(button->Glyph()));
     } else if (auto* group = dynamic_cast<forms::GroupBox*>(&control)) {
-        static_cast<QGroupBox*>(widget)->setTitle(Q(group->Caption()));
+        if (Covers(what, Change::Text)) static_cast<QGroupBox*>(widget)->setTitle(Q(group->Caption()));
     } else if (auto* panel = dynamic_cast<forms::Panel*>(&control)) {
-        SyncPanelCaption(static_cast<QFrame*>(widget), panel->Caption());
+        // The caption covers the whole panel, so it follows the panel's size.
+        if (Covers(what, Change::Text) || what == Change::Bounds)
+            SyncPanelCaption(static_cast<QFrame*>(widget), panel->Caption());
     } else if (auto* bevel = dynamic_cast<forms::Bevel*>(&control)) {
-        static_cast<QFrame*>(widget)->setFrameShadow(bevel->Style() == forms::BevelStyle::Raised ? QFrame::Raised
-                                                                                                 : QFrame::Sunken);
+        if (Covers(what, Change::Look))
+            static_cast<QFrame*>(widget)->setFrameShadow(bevel->Style() == forms::BevelStyle::Raised ? QFrame::Raised
+                                                                                                     : QFrame::Sunken);
     } else if (auto* edit = dynamic_cast<forms::Edit*>(&control)) {
         auto* line = static_cast<QLineEdit*>(widget);
-        if (line->text() != Q(edit->Text())) {
+        if (Covers(what, Change::Text) && line->text() != Q(edit->Text())) {
             line->setText(Q(edit->Text()));
             line->setCursorPosition(0);  // a text longer than the box shows from its start
         }
     } else if (auto* check = dynamic_cast<forms::CheckBox*>(&control)) {
         auto* box = static_cast<QCheckBox*>(widget);
-        box->setText(Q(check->Caption()));
-        box->setChecked(check->Checked());
+        if (Covers(what, Change::Text)) box->setText(Q(check->Caption()));
+        if (Covers(what, Change::Checked)) box->setChecked(check->Checked());
     } else if (auto* radio = dynamic_cast<forms::RadioButton*>(&control)) {
         auto* button = static_cast<QRadioButton*>(widget);
-        button->setText(Q(radio->Caption()));
-        // The model keeps the group; Qt's own exclusivity would refuse to
-        // clear the last checked button.
-        button->setAutoExclusive(false);
-        button->setChecked(radio->Checked());
-        button->setAutoExclusive(true);
+        if (Covers(what, Change::Text)) button->setText(Q(radio->Caption()));
+        if (Covers(what, Change::Checked)) {
+            // The model keeps the group; Qt's own exclusivity would refuse to
+            // clear the last checked button.
+            button->setAutoExclusive(false);
+            button->setChecked(radio->Checked());
+            button->setAutoExclusive(true);
+        }
     } else if (auto* image = dynamic_cast<forms::Image*>(&control)) {
-        SyncImage(*image, static_cast<QLabel*>(widget));
+        if (Covers(what, Change::Look)) SyncImage(*image, static_cast<QLabel*>(widget));
     } else if (auto* gauge = dynamic_cast<forms::Gauge*>(&control)) {
-        auto* bar = static_cast<QProgressBar*>(widget);
-        const QString shown = bar->text();
-        bar->setRange(gauge->MinValue(), std::max(gauge->MinValue(), gauge->MaxValue()));
-        bar->setValue(gauge->Progress());
-        SetBold(bar, gauge->Bold());
-        // Shown at once, since a long action keeps the loop from painting;
-        // but only when the shown percentage moves, or a copy of many small
-        // blocks would spend its time painting.
-        if (bar->isVisible() && bar->text() != shown) bar->repaint();
+        auto* bar = static_cast<GaugeBar*>(widget);
+        if (Covers(what, Change::Range) || what == Change::Progress)
+            bar->ShowRange(gauge->MinValue(), std::max(gauge->MinValue(), gauge->MaxValue()), gauge->Progress());
+        if (Covers(what, Change::Font)) SetBold(bar, gauge->Bold());
     } else if (auto* list = dynamic_cast<forms::ListControl*>(&control)) {
-        SyncList(*list, widget);
+        SyncList(*list, widget, what, index);
     } else if (auto* grid = dynamic_cast<forms::StringGrid*>(&control)) {
-        SyncGrid(*grid, widget);
+        SyncGrid(*grid, widget, what);
     } else if (auto* bar = dynamic_cast<forms::StatusBar*>(&control)) {
-        SyncStatusBar(*bar, static_cast<QStatusBar*>(widget));
+        SyncStatusBar(*bar, static_cast<QStatusBar*>(widget), what, index);
     } else if (auto* rich = dynamic_cast<forms::RichEdit*>(&control)) {
-        SyncRichEdit(*rich, static_cast<QTextEdit*>(widget));
-    }
-    widget->setVisible(control.Visible());
-}
-
-void QtBackend::Impl::SyncList(forms::ListControl& list, QWidget* widget) {
-    const QStringList items = TextsOf(list.Items());
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-        if (shown != items) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(list.ItemIndex());
-        return;
-    }
-    auto* view = static_cast<QListWidget*>(widget);
-    auto* checks = dynamic_cast<forms::CheckListBox*>(&list);
-    QStringList shown;
-    for (int i = 0; i < view->count(); ++i) shown << view->item(i)->text();
-    if (shown != items) {
-        view->clear();
-        for (const QString& text : items) {
-            auto* item = new QListWidgetItem(text, view);
-            if (checks) item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        }
-    }
-    if (checks)
-        for (int i = 0; i < checks->Count(); ++i)
-            view->item(i)->setCheckState(checks->Checked(i) ? Qt::Checked : Qt::Unchecked);
-    if (view->currentRow() != list.ItemIndex()) view->setCurrentRow(list.ItemIndex());
-    if (list.ItemIndex() < 0) view->clearSelection();
-    if (auto* box = dynamic_cast<forms::ListBox*>(&list)) {
-        QPalette palette = QApplication::palette(view);
-        if (box->Color() == forms::ListColor::Silver) palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-        view->setPalette(palette);
+        SyncRichEdit(*rich, static_cast<QTextEdit*>(widget), what, index);
     }
 }
 
@@ -292,8 +310,13 @@ namespace {
 constexpr int kGridLine = 1;
 }  // namespace
 
-void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QWidget* widget) {
+void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QWidget* widget, forms::Change what) {
     auto* table = static_cast<QTableWidget*>(widget);
+    if (Covers(what, forms::Change::Shape)) SyncGridShape(grid, table);
+    if (Covers(what, forms::Change::Shape) || what == forms::Change::Selection) SyncGridSelection(grid, table);
+}
+
+void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table) {
     table->setColumnCount(std::max(0, grid.ColCount()));
     table->setRowCount(std::max(0, grid.RowCount()));
     // A grid's column width and row height leave out its one-pixel grid line,
@@ -309,12 +332,20 @@ void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QWidget* widget) {
     table->setShowGrid((options & (forms::goVertLine | forms::goHorzLine)) != 0);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    GridShape shape{grid.ColCount(), grid.RowCount(), grid.FixedCols(), grid.FixedRows()};
-    if (gridShapes_[table] != shape) {
-        gridShapes_[table] = shape;
-        for (int row = 0; row < grid.RowCount(); ++row)
-            for (int col = 0; col < grid.ColCount(); ++col) CellChanged(grid, col, row);
-    }
+    // Cells set outside the grid were not drawn: those the new shape shows
+    // are drawn now. A grid that grows redraws only what it grew by.
+    const GridShape shape{grid.ColCount(), grid.RowCount(), grid.FixedCols(), grid.FixedRows()};
+    GridShape& drawn = gridShapes_[table];
+    if (drawn == shape) return;
+    const bool grown = drawn.FixedCols == shape.FixedCols && drawn.FixedRows == shape.FixedRows;
+    const int oldCols = grown ? std::max(0, drawn.Cols) : 0, oldRows = grown ? std::max(0, drawn.Rows) : 0;
+    drawn = shape;
+    const int firstRow = oldCols >= grid.ColCount() ? oldRows : 0;
+    for (int row = firstRow; row < grid.RowCount(); ++row)
+        for (int col = row < oldRows ? oldCols : 0; col < grid.ColCount(); ++col) CellChanged(grid, col, row);
+}
+
+void QtBackend::Impl::SyncGridSelection(forms::StringGrid& grid, QTableWidget* table) {
     const bool selectable = grid.Col() >= grid.FixedCols() && grid.Row() >= grid.FixedRows() &&
                             grid.Col() < grid.ColCount() && grid.Row() < grid.RowCount();
     if (selectable) {
@@ -347,14 +378,15 @@ void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
     item->setText(Q(grid.Cell(col, row)));
 }
 
-void QtBackend::Impl::SyncMenuItem(forms::MenuItem& item) {
+void QtBackend::Impl::SyncMenuItem(forms::MenuItem& item, forms::Change what) {
+    using forms::Change;
     auto it = actions_.find(&item);
     if (it == actions_.end() || !it->second) return;
     QAction* action = it->second;
-    if (!item.IsSeparator()) action->setText(Q(item.Caption()));
-    action->setEnabled(item.Enabled());
-    action->setVisible(item.Visible());
-    action->setToolTip(Q(item.Hint()));
+    if (Covers(what, Change::Text) && !item.IsSeparator()) action->setText(Q(item.Caption()));
+    if (Covers(what, Change::Enabled)) action->setEnabled(item.Enabled());
+    if (Covers(what, Change::Visible)) action->setVisible(item.Visible());
+    if (Covers(what, Change::Hint)) action->setToolTip(Q(item.Hint()));
 }
 
 void QtBackend::Impl::Focus(forms::Control& control) {
