@@ -1,0 +1,82 @@
+#include "Actions.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "DeskActions.h"
+
+namespace bench {
+
+namespace {
+const std::string kReturnBaseline = std::to_string(DeskActions::kReturnedLines) + " x copy Inventory.dat + fsync";
+}  // namespace
+
+const std::vector<ActionSpec>& ActionSpecs() {
+    static const std::vector<ActionSpec> specs = {
+        {Measured::StartUp,
+         "startup",
+         "start-up to \"Database Ready!!!\" (Qt)",
+         "start-up, empty folder (Qt)",
+         {Goal::Below, 2}},
+        {Measured::UpDateProduct, "listing", "listing fill: UpDate of a product (Qt)", "read Inventory.dat", {}},
+        {Measured::RefillInWindow, "listing", "  listing refill alone (Qt)", "read Inventory.dat", {}},
+        {Measured::Refill, "refill", "listing refill (harness)", "read Inventory.dat", {}},
+        {Measured::Inventory,
+         "inventory",
+         "inventory report",
+         "read Inventory.dat + listing refill",
+         {Goal::AtMost, 3}},
+        {Measured::Sales, "sales", "sales report, All Invoices", "read Invoice.dat", {Goal::AtMost, 10}},
+        {Measured::Count, "count", "count of invoices (CountInvoices)", "read Invoice.dat", {}},
+        {Measured::Find, "find", "Find, only the last invoice matches", "read Invoice.dat", {Goal::AtMost, 1.5}},
+        {Measured::Sale, "sale", "Sale (record one invoice)", "write 1548 bytes + fsync", {Goal::AtMost, 2}},
+        {Measured::Delete,
+         "delete",
+         "Delete of a saved invoice (middle)",
+         "copy Invoice.dat + fsync",
+         {Goal::AtMost, 1.5}},
+        {Measured::Update,
+         "update",
+         "UpDate of a saved invoice (middle)",
+         "copy Invoice.dat + fsync",
+         {Goal::AtMost, 1.5}},
+        {Measured::Move, "move", "product move (Purchase)", "copy Inventory.dat + fsync", {Goal::AtMost, 1.5}},
+        {Measured::Undo, "undo", "undo (UndoPurchase)", "copy Inventory.dat + fsync", {Goal::AtMost, 1.5}},
+        {Measured::Return,
+         "return",
+         "return (ReturnToStock, " + std::to_string(DeskActions::kReturnedLines) + " lines)",
+         kReturnBaseline,
+         {Goal::AtMost, 1.5}},
+    };
+    return specs;
+}
+
+const ActionSpec& Spec(Measured id) {
+    for (const ActionSpec& spec : ActionSpecs())
+        if (spec.Id == id) return spec;
+    throw std::logic_error("an action without a row");
+}
+
+const std::vector<std::string>& ActionKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> found;
+        for (const ActionSpec& spec : ActionSpecs())
+            if (std::find(found.begin(), found.end(), spec.Key) == found.end()) found.push_back(spec.Key);
+        return found;
+    }();
+    return keys;
+}
+
+Row RowOf(Measured id, const Sample& sample, double baselineMs) {
+    const ActionSpec& spec = Spec(id);
+    Row row;
+    row.Order = static_cast<int>(id);
+    row.Action = spec.Label;
+    row.Measured = sample;
+    row.Baseline = spec.Baseline;
+    row.BaselineMs = baselineMs;
+    row.Wanted = spec.Wanted;
+    return row;
+}
+
+}  // namespace bench

@@ -1,0 +1,42 @@
+#pragma once
+// What is measured against what: the rows of the table in the order they
+// are printed, each with the key that --skip and --only take, its baseline
+// and its target ratio.
+#include <string>
+#include <vector>
+
+#include "ResultTable.h"
+
+namespace bench {
+
+enum class Measured {
+    StartUp,
+    UpDateProduct,
+    RefillInWindow,
+    Refill,
+    Inventory,
+    Sales,
+    Count,
+    Find,
+    Sale,
+    Delete,
+    Update,
+    Move,
+    Undo,
+    Return
+};
+
+struct ActionSpec {
+    Measured Id;
+    std::string Key, Label, Baseline;
+    Target Wanted;
+};
+
+const std::vector<ActionSpec>& ActionSpecs();
+const ActionSpec& Spec(Measured id);
+// The keys, each once, in the order of the rows.
+const std::vector<std::string>& ActionKeys();
+// A row of the table for the action, compared with the baseline's time.
+Row RowOf(Measured id, const Sample& sample, double baselineMs);
+
+}  // namespace bench

@@ -1,0 +1,162 @@
+#include "Baselines.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "store/InvoiceRecord.h"
+
+namespace bench {
+
+namespace {
+
+constexpr std::size_t kBlock = 1 << 20;
+
+[[noreturn]] void Fail(const char* what, const std::filesystem::path& path) {
+    throw std::runtime_error(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
+}
+
+class Fd {
+public:
+    Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags, 0644)) {
+        if (fd_ < 0) Fail("cannot open", path);
+    }
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    void Close() {
+        if (::close(fd_) != 0) Fail("cannot close", path_);
+        fd_ = -1;
+    }
+
+private:
+    std::filesystem::path path_;
+    int fd_;
+};
+
+struct FreeAligned {
+    void operator()(char* p) const { std::free(p); }
+};
+
+std::unique_ptr<char, FreeAligned> AlignedBlock() {
+    return std::unique_ptr<char, FreeAligned>(static_cast<char*>(std::aligned_alloc(4096, kBlock)));
+}
+
+void WriteAll(int fd, const char* bytes, std::size_t size, const std::filesystem::path& path) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail("cannot write", path);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+void RawRead(const std::filesystem::path& file) {
+    auto block = AlignedBlock();
+    Fd in(file, O_RDONLY);
+    for (;;) {
+        const ssize_t n = ::read(in.Get(), block.get(), kBlock);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail("cannot read", file);
+        if (n == 0) break;
+    }
+    in.Close();
+}
+
+void CopyAndSync(const std::filesystem::path& from, const std::filesystem::path& to) {
+    auto block = AlignedBlock();
+    Fd in(from, O_RDONLY);
+    Fd out(to, O_WRONLY | O_CREAT | O_TRUNC);
+    for (;;) {
+        const ssize_t n = ::read(in.Get(), block.get(), kBlock);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail("cannot read", from);
+        if (n == 0) break;
+        WriteAll(out.Get(), block.get(), static_cast<std::size_t>(n), to);
+    }
+    if (::fsync(out.Get()) != 0) Fail("cannot flush", to);
+    out.Close();
+    in.Close();
+}
+
+void AppendRecordAndSync(const std::filesystem::path& file) {
+    char record[store::InvoiceRecord::Size] = {};
+    Fd out(file, O_WRONLY | O_CREAT | O_APPEND);
+    WriteAll(out.Get(), record, sizeof record, file);
+    if (::fsync(out.Get()) != 0) Fail("cannot flush", file);
+    out.Close();
+}
+
+void SyncFileSystem(const std::filesystem::path& folder) {
+    Fd dir(folder, O_RDONLY | O_DIRECTORY);
+    if (::syncfs(dir.Get()) != 0) Fail("cannot sync", folder);
+}
+
+BaselineTimes::BaselineTimes(const std::filesystem::path& dataFolder, Repeater& repeater)
+    : inventory_(dataFolder / "Inventory" / "Inventory.dat"),
+      invoices_(dataFolder / "Invoices" / "Invoice.dat"),
+      repeater_(repeater) {}
+
+// The scratch file lies beside the data, on the same file system, and is
+// gone before each go so that every copy writes a new file. A baseline is
+// the floor the actions are held to, so it gets one untimed go first and
+// then goes enough for a steady median, however short each is.
+double BaselineTimes::Median(const std::string& name, const std::function<void()>& go,
+                             const std::filesystem::path& scratch) {
+    constexpr double kSteadyMs = 200;
+    constexpr int kMostGoes = 100;
+    std::error_code ignored;
+    auto clear = [&] {
+        if (!scratch.empty()) std::filesystem::remove(scratch, ignored);
+    };
+    clear();
+    go();
+    Sample sample;
+    while (repeater_.More(sample) || (sample.Total() < kSteadyMs && sample.Runs() < kMostGoes)) {
+        clear();
+        sample.Add(repeater_.Go(name, go));
+    }
+    clear();
+    return sample.Median();
+}
+
+double BaselineTimes::ReadInventory() {
+    return Median("read Inventory.dat", [&] { RawRead(inventory_); }, {});
+}
+
+double BaselineTimes::ReadInvoices() {
+    return Median("read Invoice.dat", [&] { RawRead(invoices_); }, {});
+}
+
+double BaselineTimes::CopyInventory() {
+    const auto copy = inventory_.parent_path() / "bench-copy.tmp";
+    return Median(
+        "copy Inventory.dat", [&] { CopyAndSync(inventory_, copy); }, copy);
+}
+
+double BaselineTimes::CopyInvoices() {
+    const auto copy = invoices_.parent_path() / "bench-copy.tmp";
+    return Median(
+        "copy Invoice.dat", [&] { CopyAndSync(invoices_, copy); }, copy);
+}
+
+// Appends to a file of its own that grows by a record a go, as Invoice.dat does.
+double BaselineTimes::AppendRecord() {
+    const auto file = invoices_.parent_path() / "bench-append.tmp";
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    const double ms = Median("write + fsync", [&] { AppendRecordAndSync(file); }, {});
+    std::filesystem::remove(file, ignored);
+    return ms;
+}
+
+}  // namespace bench

@@ -1,0 +1,39 @@
+#pragma once
+// What the hardware allows, measured on the same files as the actions: the
+// floor each action is compared with.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Repeater.h"
+
+namespace bench {
+
+// Open, read() the whole file into one aligned buffer of 1 MiB, close.
+void RawRead(const std::filesystem::path& file);
+// Read the file in 1 MiB blocks into a new file, fsync it, close both.
+void CopyAndSync(const std::filesystem::path& from, const std::filesystem::path& to);
+// Append one invoice record's worth of bytes in one write, then fsync.
+void AppendRecordAndSync(const std::filesystem::path& file);
+// Writes back every dirty page of the file system that holds the folder.
+void SyncFileSystem(const std::filesystem::path& folder);
+
+// The baselines of one data folder, each timed afresh when asked for, just
+// before the action it is compared with, so that both see the same machine.
+class BaselineTimes {
+public:
+    BaselineTimes(const std::filesystem::path& dataFolder, Repeater& repeater);
+    double ReadInventory();
+    double ReadInvoices();
+    double CopyInventory();
+    double CopyInvoices();
+    double AppendRecord();
+
+private:
+    double Median(const std::string& name, const std::function<void()>& go, const std::filesystem::path& scratch);
+
+    std::filesystem::path inventory_, invoices_;
+    Repeater& repeater_;
+};
+
+}  // namespace bench

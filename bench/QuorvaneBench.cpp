@@ -1,0 +1,234 @@
+// quorvane_bench: every user action on a data folder of a busy shop, each
+// beside what the hardware allows for the same work on the same files, in one
+// run. Prints its table; never run as a test.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Actions.h"
+#include "Baselines.h"
+#include "BenchFolders.h"
+#include "CommandLine.h"
+#include "DeskActions.h"
+#include "QtWindow.h"
+#include "ResultTable.h"
+#include "desk/Main.h"
+#include "store/InvoiceRecord.h"
+#include "store/ProductRecord.h"
+
+namespace {
+
+using namespace bench;
+
+std::string Thousands(long long n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string Megabytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / 1e6);
+    return text;
+}
+
+struct Bench {
+    const CommandLine& Line;
+    BenchFolders& Folders;
+    Repeater& Repeat;
+    BaselineTimes& Baselines;
+    ResultTable& Table;
+
+    bool Runs(Measured id) const { return Line.Runs(Spec(id).Key); }
+    void Add(Measured id, const Sample& sample, double baselineMs) const {
+        if (!Runs(id)) return;
+        Table.Add(RowOf(id, sample, baselineMs));
+        std::fprintf(stderr, "  %-40s %s\n", Spec(id).Label.c_str(), FormatMs(sample.Median()).c_str());
+    }
+};
+
+void StartUpsInWindow(const Bench& run, QtWindow& window) {
+    Sample empty, full;
+    while (run.Repeat.More(empty)) {
+        const auto& folder = run.Folders.FreshEmpty();
+        empty.Add(run.Repeat.Watched("start-up, empty folder (Qt)", [&] { return window.StartUp(folder); }));
+    }
+    while (run.Repeat.More(full))
+        full.Add(run.Repeat.Watched(Spec(Measured::StartUp).Label, [&] { return window.StartUp(run.Folders.Work()); }));
+    run.Add(Measured::StartUp, full, empty.Median());
+}
+
+// The listing is timed on a desk started for it, its start-up not timed.
+void ListingInWindow(const Bench& run, QtWindow& window) {
+    Sample update, refill;
+    int listed = -1;
+    window.StartUp(run.Folders.Work(), [&](desk::TMainForm& main) {
+        while (run.Repeat.More(update))
+            update.Add(run.Repeat.Go(Spec(Measured::UpDateProduct).Label, [&] {
+                main.UpDate->Click();
+                QtWindow::CatchUp();
+            }));
+        while (run.Repeat.More(refill))
+            refill.Add(run.Repeat.Go(Spec(Measured::RefillInWindow).Label, [&] {
+                main.ProductListing->ClearItems();
+                main.LoadProductListing();
+                QtWindow::CatchUp();
+            }));
+        listed = window.ListedInWindow(main);
+    });
+    if (listed >= 0 && listed != run.Line.Shape.Products)
+        run.Table.Problem("the Qt list shows " + std::to_string(listed) + " products, not " +
+                          std::to_string(run.Line.Shape.Products));
+    const double read = run.Baselines.ReadInventory();
+    run.Add(Measured::UpDateProduct, update, read);
+    run.Add(Measured::RefillInWindow, refill, read);
+}
+
+void ActionsOnDesk(const Bench& run) {
+    bool any = false;
+    for (Measured id :
+         {Measured::Refill, Measured::Inventory, Measured::Sales, Measured::Count, Measured::Find, Measured::Sale,
+          Measured::Delete, Measured::Update, Measured::Move, Measured::Undo, Measured::Return})
+        any = any || run.Runs(id);
+    if (!any) return;
+    DeskActions desk(run.Folders.Work(), run.Line.Shape, run.Repeat);
+    BaselineTimes& b = run.Baselines;
+
+    // Each baseline just before its action: ask for it first.
+    auto measure = [&](Measured id, double baselineMs, const std::function<Sample()>& action) {
+        run.Add(id, action(), baselineMs);
+    };
+    // The inventory report walks the listing, so its baseline holds a refill.
+    if (run.Runs(Measured::Refill) || run.Runs(Measured::Inventory)) {
+        const double read = b.ReadInventory();
+        const Sample refill = desk.RefillListing();
+        run.Add(Measured::Refill, refill, read);
+        if (run.Runs(Measured::Inventory))
+            measure(Measured::Inventory, b.ReadInventory() + refill.Median(), [&] { return desk.InventoryReport(); });
+    }
+    if (run.Runs(Measured::Sales)) measure(Measured::Sales, b.ReadInvoices(), [&] { return desk.SalesReport(); });
+    if (run.Runs(Measured::Count)) measure(Measured::Count, b.ReadInvoices(), [&] { return desk.CountInvoices(); });
+    if (run.Runs(Measured::Find)) measure(Measured::Find, b.ReadInvoices(), [&] { return desk.FindLast(); });
+    // Each undo gives back the stock of the move before it.
+    if (run.Runs(Measured::Move) || run.Runs(Measured::Undo)) {
+        const double copy = b.CopyInventory();
+        Sample move, undo;
+        desk.MoveAndUndo(move, undo);
+        run.Add(Measured::Move, move, copy);
+        run.Add(Measured::Undo, undo, copy);
+    }
+    if (run.Runs(Measured::Return))
+        measure(Measured::Return, DeskActions::kReturnedLines * b.CopyInventory(),
+                [&] { return desk.ReturnToStock(); });
+    if (run.Runs(Measured::Sale)) measure(Measured::Sale, b.AppendRecord(), [&] { return desk.Sale(); });
+    // Before the deletes, which take the middle invoice away.
+    if (run.Runs(Measured::Update)) measure(Measured::Update, b.CopyInvoices(), [&] { return desk.UpdateMiddle(); });
+    if (run.Runs(Measured::Delete)) measure(Measured::Delete, b.CopyInvoices(), [&] { return desk.DeleteMiddle(); });
+}
+
+void Heading(ResultTable& table, const CommandLine& c, const BenchFolders& folders, double generatedMs) {
+    const auto& shape = c.Shape;
+    table.Heading.push_back(
+        "Quorvane benchmark"
+#ifndef NDEBUG
+        " (NOT an optimised build: build it in Release)"
+#endif
+    );
+    table.Heading.push_back("data: " + Thousands(shape.Invoices) + " invoices (Invoice.dat " +
+                            Megabytes(static_cast<double>(shape.Invoices) * store::InvoiceRecord::Size) + "), " +
+                            Thousands(shape.Products) + " products (Inventory.dat " +
+                            Megabytes(static_cast<double>(shape.Products) * store::ProductRecord::Size) + "), seed " +
+                            std::to_string(shape.Seed) + "; " +
+                            (generatedMs < 0 ? "made by an earlier run" : "generated in " + FormatMs(generatedMs)) +
+                            ", in " + folders.Data().string());
+    char rule[200];
+    std::snprintf(rule, sizeof rule,
+                  "each action: at most %d goes, no more once its goes took %g s; the median go is shown; each "
+                  "baseline: one untimed go, then as many and at least 200 ms of goes, the median shown",
+                  c.Limit.Runs, c.Limit.BudgetMs / 1000);
+    table.Heading.push_back(rule);
+    table.Heading.push_back(
+        "peak MB: the process's peak resident size during a go (VmHWM, reset before it); +MB: its rise during the go");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    table.Heading.push_back(std::string("Qt rows: the real window on the ") + (platform ? platform : "default") +
+                            " platform; other rows: through the harness (scripted backend)");
+    if (!c.Skipped.empty()) {
+        std::string keys;
+        for (const std::string& key : ActionKeys())
+            if (c.Skipped.count(key)) keys += (keys.empty() ? "" : ",") + key;
+        table.Heading.push_back("skipped: " + keys);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before anything reads it: the heading names the platform.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    CommandLine line;
+    try {
+        line = ParseCommandLine(argc, argv);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "quorvane_bench: %s\n%s", e.what(), Usage());
+        return 2;
+    }
+    if (line.Help) {
+        std::printf("%s", Usage());
+        return 0;
+    }
+    if (line.List) {
+        for (const ActionSpec& spec : ActionSpecs())
+            std::printf("%-10s %s  (beside: %s)\n", spec.Key.c_str(), spec.Label.c_str(), spec.Baseline.c_str());
+        return 0;
+    }
+
+    ResultTable table;
+    std::unique_ptr<BenchFolders> folders;
+    int status = 0;
+    try {
+        folders = std::make_unique<BenchFolders>(line.Folder, line.Keep);
+        std::printf("making the data in %s ...\n", folders->Data().string().c_str());
+        std::fflush(stdout);
+        const double generatedMs = folders->MakeData(line.Shape);
+        folders->MakeWork();
+        Heading(table, line, *folders, generatedMs);
+
+        Watchdog watchdog(line.Limit.LimitMs);
+        watchdog.OnTimeout = [&](const std::string& action) {
+            Row over;
+            over.Order = 1000;
+            over.Action = action;
+            over.Note = "a go ran over the limit of " + FormatMs(line.Limit.LimitMs) + ": the run ends here";
+            table.Add(over);
+            table.Print(stdout);
+            folders->CleanUp();
+        };
+        Repeater repeater(line.Limit, watchdog);
+        BaselineTimes baselines(folders->Work(), repeater);
+        const Bench run{line, *folders, repeater, baselines, table};
+        std::unique_ptr<QtWindow> window;
+        if (run.Runs(Measured::StartUp) || run.Runs(Measured::UpDateProduct)) {
+            static int qtArgc = 1;
+            static char* qtArgv[] = {argv[0], nullptr};
+            window = std::make_unique<QtWindow>(qtArgc, qtArgv);
+            if (run.Runs(Measured::StartUp)) StartUpsInWindow(run, *window);
+            if (run.Runs(Measured::UpDateProduct)) ListingInWindow(run, *window);
+        }
+        ActionsOnDesk(run);
+    } catch (const std::exception& e) {
+        table.Problem(e.what());
+        status = 1;
+    }
+    table.Print(stdout);
+    if (folders) {
+        folders->CleanUp();
+        if (folders->Kept()) std::printf("\nthe data is kept in %s\n", folders->Data().string().c_str());
+    }
+    return status;
+}
