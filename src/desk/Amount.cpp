@@ -109,38 +109,52 @@ Amount ReadAmount(const std::string& text) {
     return parts.Negative ? static_cast<Amount>(0 - value) : static_cast<Amount>(value);
 }
 
+namespace {
+
+// The digits from p on: their value (wrapping beyond 19 of them) and their
+// count; p moves past them.
+std::uint64_t ReadDigits(const char*& p, const char* end, std::size_t& count) {
+    const char* start = p;
+    std::uint64_t value = 0;
+    while (p < end && static_cast<unsigned>(*p - '0') < 10) value = value * 10 + static_cast<unsigned>(*p++ - '0');
+    count = static_cast<std::size_t>(p - start);
+    return value;
+}
+
+}  // namespace
+
 Amount ReadStoredAmount(std::string_view stored) {
     // A sign, at most 14 whole digits and at most 4 decimals: the amount is
     // exact in integers and far inside the 64-bit range.
-    constexpr int kMaxWhole = 14, kMaxDecimals = 4;
-    std::size_t i = 0;
+    constexpr std::size_t kMaxWhole = 14, kMaxDecimals = 4;
+    constexpr Amount kScale[kMaxDecimals + 1] = {10000, 1000, 100, 10, 1};
+    const char* p = stored.data();
+    const char* end = p + stored.size();
     bool negative = false;
-    if (i < stored.size() && (stored[i] == '+' || stored[i] == '-')) negative = stored[i++] == '-';
-    Amount whole = 0, fraction = 0;
-    int wholeDigits = 0, decimals = 0;
-    bool period = false, plain = i < stored.size();
-    for (; plain && i < stored.size(); ++i) {
-        const char c = stored[i];
-        if (c >= '0' && c <= '9') {
-            if (!period) {
-                whole = whole * 10 + (c - '0');
-                plain = ++wholeDigits <= kMaxWhole;
-            } else {
-                fraction = fraction * 10 + (c - '0');
-                plain = ++decimals <= kMaxDecimals;
-            }
-        } else {
-            plain = c == '.' && !period;
-            period = true;
-        }
-    }
-    if (!plain || wholeDigits + decimals == 0) return ReadAmount(platform::FromAnsi(std::string(stored)));
-    for (int d = decimals; d < kMaxDecimals; ++d) fraction *= 10;
-    const Amount amount = whole * kAmountScale + fraction;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::size_t wholeDigits = 0, decimals = 0;
+    const std::uint64_t whole = ReadDigits(p, end, wholeDigits);
+    std::uint64_t fraction = 0;
+    if (p < end && *p == '.') fraction = ReadDigits(++p, end, decimals);
+    if (p != end || wholeDigits + decimals == 0 || wholeDigits > kMaxWhole || decimals > kMaxDecimals)
+        return ReadAmount(platform::FromAnsi(std::string(stored)));
+    const auto amount = static_cast<Amount>(whole) * kAmountScale + static_cast<Amount>(fraction) * kScale[decimals];
     return negative ? -amount : amount;
 }
 
 std::int32_t ReadStoredInt(std::string_view stored) {
+    // A sign and at most 9 digits always fit; anything else is read as text.
+    constexpr std::size_t kMaxDigits = 9;
+    const char* p = stored.data();
+    const char* end = p + stored.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::size_t digits = 0;
+    const std::uint64_t value = ReadDigits(p, end, digits);
+    if (p == end && digits > 0 && digits <= kMaxDigits) {
+        const auto number = static_cast<std::int32_t>(value);
+        return negative ? -number : number;
+    }
     for (char c : stored)
         if (static_cast<unsigned char>(c) >= 0x80) return platform::StrToInt(platform::FromAnsi(std::string(stored)));
     return platform::StrToInt(std::string(stored));

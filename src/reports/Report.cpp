@@ -157,7 +157,7 @@ void TReportForm::AddInvoice(const char* stored, SalesTally& tally) {
     add(SubTotalSum, L::SubTotal);
     add(TotalSum, L::Total);
     const int lineIndex = std::clamp<std::int32_t>(store::DecodeInt32(stored, L::LineIndex), 1, store::MaxInvoiceLines + 1);
-    for (int k = 1; k < lineIndex; ++k) tally.AddLine(stored, k);
+    tally.AddLines(stored, lineIndex - 1);
 }
 
 void TReportForm::SizeSalesGrid() {

@@ -118,7 +118,9 @@ void TStockForm::ScanInventory() {
         InventoryRowCount = static_cast<int>(i) + 1;
         const int found = products.Find(listing[i]);
         recordsRead += found > 0 ? found : products.Count();
-        main.Gauge1->SetProgress(static_cast<int>(std::min<std::int64_t>(recordsRead, main.Gauge1->MaxValue())));
+        // Full after the first few products: no use showing it again.
+        const int shown = static_cast<int>(std::min<std::int64_t>(recordsRead, main.Gauge1->MaxValue()));
+        if (shown != main.Gauge1->Progress()) main.Gauge1->SetProgress(shown);
         if (found == 0 && products.EndsInPartRecord()) {
             if (products.Count() > 0) main.ProductBuffer = products.Record(products.Count());
             throw platform::InOutError(platform::kReadBeyondEnd);

@@ -28,11 +28,6 @@ std::string DecodeText(const char* record, FieldSpec field) {
     return platform::FromAnsi(std::string(StoredBytes(record, field)));
 }
 
-std::string_view StoredBytes(const char* record, FieldSpec field) {
-    const char* at = record + field.Offset;
-    return {at + 1, std::min<std::size_t>(static_cast<unsigned char>(at[0]), field.Capacity)};
-}
-
 std::string StoredKey(const std::string& utf8, std::size_t capacity) {
     return platform::ToAnsi(FitText(utf8, capacity));
 }

@@ -29,7 +29,11 @@ std::string DecodeText(const char* record, FieldSpec field);
 
 // The stored characters of a field, where they lie in the record; the length
 // byte is held to the capacity as DecodeText holds it.
-std::string_view StoredBytes(const char* record, FieldSpec field);
+inline std::string_view StoredBytes(const char* record, FieldSpec field) {
+    const char* at = record + field.Offset;
+    const std::size_t length = static_cast<unsigned char>(at[0]);
+    return {at + 1, length < field.Capacity ? length : field.Capacity};
+}
 // The bytes a field of that capacity stores for the value.
 std::string StoredKey(const std::string& utf8, std::size_t capacity);
 // The bytes that read back as exactly this text, or none when no stored
