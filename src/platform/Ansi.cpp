@@ -57,7 +57,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+namespace {
+// Plain ASCII is the same in both encodings.
+bool IsAscii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 std::string ToAnsi(const std::string& utf8) {
+    if (IsAscii(utf8)) return utf8;
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -79,6 +89,7 @@ std::string ToAnsi(const std::string& utf8) {
 }
 
 std::string FromAnsi(const std::string& ansi) {
+    if (IsAscii(ansi)) return ansi;
     std::string out;
     out.reserve(ansi.size());
     for (char c : ansi) {

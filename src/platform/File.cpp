@@ -58,6 +58,7 @@ void File::Close() {
 std::string ReadWholeFile(const std::string& path) {
     File file(path, OpenMode::Read);
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.Size()));
     char block[65536];
     for (std::size_t n; (n = file.Read(block, sizeof block)) > 0;) bytes.append(block, n);
     file.Close();

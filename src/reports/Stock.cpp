@@ -14,7 +14,7 @@
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
-#include "platform/Convert.h"
+#include "platform/Ansi.h"
 #include "platform/Errors.h"
 
 namespace reports {
@@ -113,7 +113,14 @@ void TStockForm::ScanInventory() {
     }
     InventoryRowCount = 1;
     const StoredProducts products(main.Files.InventoryDat);
+    const char* last = products.Count() > 0 ? products.Stored(products.Count()) : nullptr;
+    // The buffer ends up holding the last record a reading from the start
+    // would have read; only that record is decoded.
+    auto leaveInBuffer = [&](const char* stored) {
+        if (stored) main.ProductBuffer = store::ProductRecord::Decode(stored);
+    };
     std::int64_t recordsRead = 0;
+    const char* read = nullptr;
     for (std::size_t i = 0; i < listing.size(); ++i) {
         InventoryRowCount = static_cast<int>(i) + 1;
         const int found = products.Find(listing[i]);
@@ -121,32 +128,40 @@ void TStockForm::ScanInventory() {
         // Full after the first few products: no use showing it again.
         const int shown = static_cast<int>(std::min<std::int64_t>(recordsRead, main.Gauge1->MaxValue()));
         if (shown != main.Gauge1->Progress()) main.Gauge1->SetProgress(shown);
+        read = found > 0 ? products.Stored(found) : last;
         if (found == 0 && products.EndsInPartRecord()) {
-            if (products.Count() > 0) main.ProductBuffer = products.Record(products.Count());
+            leaveInBuffer(read);
             throw platform::InOutError(platform::kReadBeyondEnd);
         }
         if (found == 0) {
-            if (products.Count() > 0) main.ProductBuffer = products.Record(products.Count());
             ShowUnstoredProduct(InventoryRowCount, listing[i]);
             continue;
         }
-        main.ProductBuffer = products.Record(found);
-        ValueProduct(InventoryRowCount, listing[i]);
+        try {
+            ValueProduct(InventoryRowCount, listing[i], read);
+        } catch (...) {
+            leaveInBuffer(read);
+            throw;
+        }
     }
+    leaveInBuffer(read);
     Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
     SizeInventoryGrid();
 }
 
 // --- helpers ---
 
-void TStockForm::ValueProduct(int row, const std::string& product) {
-    const store::ProductRecord& record = W.MainForm->ProductBuffer;
-    const std::int32_t stock = platform::StrToInt(record.Stock);
-    const desk::Amount value = desk::MultiplyAmount(desk::ReadAmount(record.Price), stock);
+// The stock and the price are read where they lie in the stored record.
+void TStockForm::ValueProduct(int row, const std::string& product, const char* stored) {
+    namespace L = store::product_layout;
+    const std::string_view stock = store::StoredBytes(stored, L::Stock);
+    const std::string_view price = store::StoredBytes(stored, L::Price);
+    const std::int32_t units = desk::ReadStoredInt(stock);
+    const desk::Amount value = desk::MultiplyAmount(desk::ReadStoredAmount(price), units);
     InventoryTotal = desk::AddAmounts(InventoryTotal, value);
     Inventory->SetCell(0, row, product);
-    Inventory->SetCell(1, row, record.Stock);
-    Inventory->SetCell(2, row, record.Price);
+    Inventory->SetCell(1, row, platform::FromAnsi(std::string(stock)));
+    Inventory->SetCell(2, row, platform::FromAnsi(std::string(price)));
     Inventory->SetCell(3, row, desk::AmountText(value));
 }
 

@@ -42,8 +42,8 @@ public:
     void ScanInventory();
 
 private:
-    // Fills the row from the record in ProductBuffer.
-    void ValueProduct(int row, const std::string& product);
+    // Fills the row from the product's stored record.
+    void ValueProduct(int row, const std::string& product, const char* stored);
     void ShowUnstoredProduct(int row, const std::string& product);
     void SizeInventoryGrid();
 

@@ -11,8 +11,7 @@ StoredProducts::StoredProducts(const std::string& path) : bytes_(platform::ReadW
     partRecord_ = bytes_.size() % size != 0;
     first_.reserve(static_cast<std::size_t>(count_));
     for (int position = 1; position <= count_; ++position) {
-        const char* stored = bytes_.data() + static_cast<std::size_t>(position - 1) * size;
-        first_.try_emplace(std::string(store::StoredBytes(stored, store::product_layout::Product)), position);
+        first_.try_emplace(std::string(store::StoredBytes(Stored(position), store::product_layout::Product)), position);
     }
 }
 
@@ -22,11 +21,6 @@ int StoredProducts::Find(const std::string& name) const {
     if (!bytes) return 0;
     const auto found = first_.find(*bytes);
     return found == first_.end() ? 0 : found->second;
-}
-
-store::ProductRecord StoredProducts::Record(int position) const {
-    return store::ProductRecord::Decode(bytes_.data() +
-                                        static_cast<std::size_t>(position - 1) * store::ProductRecord::Size);
 }
 
 }  // namespace reports

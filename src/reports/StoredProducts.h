@@ -19,7 +19,10 @@ public:
     bool EndsInPartRecord() const { return partRecord_; }
     // The 1-based position of the first record of that name, or 0.
     int Find(const std::string& name) const;
-    store::ProductRecord Record(int position) const;
+    // The stored bytes of the record at the 1-based position.
+    const char* Stored(int position) const {
+        return bytes_.data() + static_cast<std::size_t>(position - 1) * store::ProductRecord::Size;
+    }
 
 private:
     std::string bytes_;
