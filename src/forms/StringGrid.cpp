@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include <algorithm>
+
 #include "Backend.h"
 
 namespace forms {
@@ -62,7 +64,11 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     if (row < 0 || col < 0) return;
     auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
     if (cells_.size() <= r) cells_.resize(r + 1);
-    if (cells_[r].size() <= c) cells_[r].resize(c + 1);
+    if (cells_[r].size() <= c) {
+        // A row is filled cell by cell: room for all its columns at once.
+        cells_[r].reserve(std::max(c + 1, static_cast<std::size_t>(std::max(colCount_, 0))));
+        cells_[r].resize(c + 1);
+    }
     cells_[r][c] = std::move(text);
     if (Backend* backend = CurrentBackend()) backend->CellChanged(*this, col, row);
 }

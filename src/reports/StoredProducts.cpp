@@ -1,5 +1,7 @@
 #include "StoredProducts.h"
 
+#include <functional>
+
 #include "platform/File.h"
 #include "store/TextField.h"
 
@@ -9,18 +11,32 @@ StoredProducts::StoredProducts(const std::string& path) : bytes_(platform::ReadW
     constexpr std::size_t size = store::ProductRecord::Size;
     count_ = static_cast<int>(bytes_.size() / size);
     partRecord_ = bytes_.size() % size != 0;
-    first_.reserve(static_cast<std::size_t>(count_));
+    std::size_t slots = 16;
+    while (slots < 2 * static_cast<std::size_t>(count_)) slots *= 2;
+    slots_.assign(slots, 0);
     for (int position = 1; position <= count_; ++position) {
-        first_.try_emplace(std::string(store::StoredBytes(Stored(position), store::product_layout::Product)), position);
+        std::int32_t& slot = slots_[SlotOf(NameAt(position))];
+        if (slot == 0) slot = position;  // a later record of the same name is never the one found
     }
 }
 
 int StoredProducts::Find(const std::string& name) const {
+    bool ascii = true;
+    for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) return slots_[SlotOf(name)];
     // A name that no stored field reads back as is in no record.
     const auto bytes = store::ExactBytes(name);
-    if (!bytes) return 0;
-    const auto found = first_.find(*bytes);
-    return found == first_.end() ? 0 : found->second;
+    return bytes ? slots_[SlotOf(*bytes)] : 0;
+}
+
+std::string_view StoredProducts::NameAt(int position) const {
+    return store::StoredBytes(Stored(position), store::product_layout::Product);
+}
+
+std::size_t StoredProducts::SlotOf(std::string_view name) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>{}(name) & mask;; slot = (slot + 1) & mask)
+        if (slots_[slot] == 0 || NameAt(slots_[slot]) == name) return slot;
 }
 
 }  // namespace reports

@@ -2,8 +2,10 @@
 // Inventory.dat read once into memory, with the position of each product
 // name's first record, so a report looks every listed product up in one
 // pass instead of reading the file again from its start for each.
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "store/ProductRecord.h"
 
@@ -25,10 +27,15 @@ public:
     }
 
 private:
+    std::string_view NameAt(int position) const;
+    // Open addressing over the positions, by a hash of the stored name: the
+    // first record of each name; 0 marks a free slot.
+    std::size_t SlotOf(std::string_view name) const;
+
     std::string bytes_;
     int count_ = 0;
     bool partRecord_ = false;
-    std::unordered_map<std::string, int> first_;  // stored name -> position
+    std::vector<std::int32_t> slots_;
 };
 
 }  // namespace reports
