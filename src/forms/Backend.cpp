@@ -13,8 +13,9 @@ void SetApplicationTitle(std::string newTitle) { title = std::move(newTitle); }
 Backend* CurrentBackend() { return current; }
 void SetBackend(Backend* backend) { current = backend; }
 
-ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons) {
-    return current->Message(type, text, buttons);
+ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons, ModalResult defaultButton) {
+    if (buttons == MsgButtons::SaveDiscardCancel && defaultButton == ModalResult::Ok) defaultButton = ModalResult::Save;
+    return current->Message(type, text, buttons, defaultButton);
 }
 
 }  // namespace forms

@@ -16,8 +16,10 @@ class PrintDialog;
 class RichEdit;
 
 enum class MsgType { Information, Confirmation, Warning, Error };
-enum class MsgButtons { Ok, OkCancel };
-enum class ModalResult { Ok, Cancel };
+// OK alone, OK and Cancel, or Save, Discard and Cancel for a question about
+// changes that are not saved yet.
+enum class MsgButtons { Ok, OkCancel, SaveDiscardCancel };
+enum class ModalResult { Ok, Cancel, Save, Discard };
 
 class Backend {
 public:
@@ -40,7 +42,10 @@ public:
     // A control is going away: a backend drops whatever it built for it.
     virtual void Destroyed(Control&) {}
 
-    virtual ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons) = 0;
+    // A message box; its text is shown as plain text, never as markup. The
+    // default button is the one Return presses.
+    virtual ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons,
+                                ModalResult defaultButton) = 0;
     // Open and save dialogs: true when the user chose a file (left in FileName).
     virtual bool RunFileDialog(FileDialog& dialog) = 0;
     // True when the user confirmed; the chosen printer is kept for Print.
@@ -57,7 +62,9 @@ void SetBackend(Backend* backend);
 const std::string& ApplicationTitle();
 void SetApplicationTitle(std::string title);
 
-// A modal message box; returns the button pressed.
-ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons);
+// A modal message box; returns the button pressed. Closing the box without
+// a button is Cancel where there is one.
+ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
+                       ModalResult defaultButton = ModalResult::Ok);
 
 }  // namespace forms

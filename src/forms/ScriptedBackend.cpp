@@ -49,9 +49,11 @@ void ScriptedBackend::TimerChanged(Timer& timer) {
     if (timer.Enabled()) timers_.push_back(&timer);
 }
 
-ModalResult ScriptedBackend::Message(MsgType type, const std::string& text, MsgButtons buttons) {
-    Messages.push_back({type, text, buttons});
-    if (buttons == MsgButtons::Ok || answers_.empty()) return ModalResult::Ok;
+ModalResult ScriptedBackend::Message(MsgType type, const std::string& text, MsgButtons buttons,
+                                     ModalResult defaultButton) {
+    Messages.push_back({type, text, buttons, defaultButton});
+    if (buttons == MsgButtons::Ok) return ModalResult::Ok;
+    if (answers_.empty()) return buttons == MsgButtons::SaveDiscardCancel ? ModalResult::Save : ModalResult::Ok;
     ModalResult result = answers_.front();
     answers_.pop_front();
     return result;

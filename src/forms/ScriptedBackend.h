@@ -16,6 +16,7 @@ struct ShownMessage {
     MsgType Type;
     std::string Text;
     MsgButtons Buttons;
+    ModalResult DefaultButton = ModalResult::Ok;
 };
 
 struct PrintedDocument {
@@ -30,8 +31,8 @@ public:
     ~ScriptedBackend() override;
 
     // --- the script ---
-    // The next questions (OK and Cancel boxes) are answered with these, in
-    // order; then with OK.
+    // The next questions (boxes with more than OK) are answered with these,
+    // in order; then with OK, or Save where the box asks to save.
     void Answer(ModalResult result) { answers_.push_back(result); }
     // The next file dialogs choose these files; nullopt cancels.
     void ChooseFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
@@ -67,7 +68,8 @@ public:
     void CellChanged(StringGrid&, int, int) override {}
     void Focus(Control& control) override { Focused = &control; }
     void TimerChanged(Timer& timer) override;
-    ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons) override;
+    ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons,
+                        ModalResult defaultButton) override;
     bool RunFileDialog(FileDialog& dialog) override;
     bool RunPrintDialog(PrintDialog& dialog) override;
     void Print(const std::string& title, const RichEdit& text) override;

@@ -66,7 +66,8 @@ public:
     void TimerChanged(forms::Timer& timer);
 
     // --- dialogs (Dialogs.cpp) and printing (Printing.cpp) ---
-    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons);
+    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons,
+                               forms::ModalResult defaultButton);
     bool RunFileDialog(forms::FileDialog& dialog);
     bool RunPrintDialog(forms::PrintDialog& dialog);
     void Print(const std::string& title, const forms::RichEdit& text);

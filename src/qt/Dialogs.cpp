@@ -20,6 +20,16 @@ QMessageBox::Icon IconOf(forms::MsgType type) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton StandardOf(forms::ModalResult result) {
+    switch (result) {
+    case forms::ModalResult::Ok: return QMessageBox::Ok;
+    case forms::ModalResult::Cancel: return QMessageBox::Cancel;
+    case forms::ModalResult::Save: return QMessageBox::Save;
+    case forms::ModalResult::Discard: return QMessageBox::Discard;
+    }
+    return QMessageBox::Ok;
+}
+
 }  // namespace
 
 // Never a hidden window: it may be one on its way out, which would take the
@@ -30,16 +40,25 @@ QWidget* ActiveWindow() {
     return nullptr;
 }
 
-forms::ModalResult QtBackend::Impl::Message(forms::MsgType type, const std::string& text,
-                                            forms::MsgButtons buttons) {
-    const bool ask = buttons == forms::MsgButtons::OkCancel;
+forms::ModalResult QtBackend::Impl::Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons,
+                                            forms::ModalResult defaultButton) {
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == forms::MsgButtons::OkCancel) shown = QMessageBox::Ok | QMessageBox::Cancel;
+    if (buttons == forms::MsgButtons::SaveDiscardCancel)
+        shown = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     QMessageBox box(IconOf(type), QString::fromStdString(forms::ApplicationTitle()), QString::fromStdString(text),
-                    ask ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, ActiveWindow());
-    box.setDefaultButton(QMessageBox::Ok);
+                    shown, ActiveWindow());
+    // Data in a message (a product's name) is never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(StandardOf(defaultButton));
+    if (buttons != forms::MsgButtons::Ok) box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
-    if (!ask) return forms::ModalResult::Ok;
-    return box.standardButton(box.clickedButton()) == QMessageBox::Ok ? forms::ModalResult::Ok
-                                                                      : forms::ModalResult::Cancel;
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Ok: return forms::ModalResult::Ok;
+    case QMessageBox::Save: return forms::ModalResult::Save;
+    case QMessageBox::Discard: return forms::ModalResult::Discard;
+    default: return buttons == forms::MsgButtons::Ok ? forms::ModalResult::Ok : forms::ModalResult::Cancel;
+    }
 }
 
 bool QtBackend::Impl::RunFileDialog(forms::FileDialog& dialog) {

@@ -72,8 +72,9 @@ void QtBackend::Destroyed(forms::Control& control) {
     if (impl_) impl_->Forget(control);
 }
 
-forms::ModalResult QtBackend::Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons) {
-    return impl_->Message(type, text, buttons);
+forms::ModalResult QtBackend::Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons,
+                                      forms::ModalResult defaultButton) {
+    return impl_->Message(type, text, buttons, defaultButton);
 }
 bool QtBackend::RunFileDialog(forms::FileDialog& dialog) { return impl_->RunFileDialog(dialog); }
 bool QtBackend::RunPrintDialog(forms::PrintDialog& dialog) { return impl_->RunPrintDialog(dialog); }

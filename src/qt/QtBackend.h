@@ -42,7 +42,8 @@ public:
     void TimerChanged(forms::Timer& timer) override;
     void Destroyed(forms::Control& control) override;
 
-    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons) override;
+    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons,
+                               forms::ModalResult defaultButton) override;
     bool RunFileDialog(forms::FileDialog& dialog) override;
     bool RunPrintDialog(forms::PrintDialog& dialog) override;
     void Print(const std::string& title, const forms::RichEdit& text) override;

@@ -113,6 +113,11 @@ TEST(QtMessage, ReturnsTheButtonPressed) {
         {MsgType::Confirmation, MsgButtons::OkCancel, QMessageBox::Ok, ModalResult::Ok, QMessageBox::Question},
         {MsgType::Warning, MsgButtons::OkCancel, QMessageBox::Cancel, ModalResult::Cancel, QMessageBox::Warning},
         {MsgType::Error, MsgButtons::OkCancel, QMessageBox::NoButton, ModalResult::Cancel, QMessageBox::Critical},
+        {MsgType::Warning, MsgButtons::SaveDiscardCancel, QMessageBox::Save, ModalResult::Save, QMessageBox::Warning},
+        {MsgType::Warning, MsgButtons::SaveDiscardCancel, QMessageBox::Discard, ModalResult::Discard,
+         QMessageBox::Warning},
+        {MsgType::Warning, MsgButtons::SaveDiscardCancel, QMessageBox::NoButton, ModalResult::Cancel,
+         QMessageBox::Warning},
     };
     for (const Case& c : cases) {
         QString title, text;
@@ -134,8 +139,27 @@ TEST(QtMessage, ReturnsTheButtonPressed) {
         EXPECT_EQ(title, "Quorvane v3.0");
         EXPECT_EQ(text, "Database Ready!!!");
         EXPECT_EQ(icon, c.Icon);
-        EXPECT_EQ(buttons, c.Buttons == MsgButtons::Ok ? 1 : 2);
+        EXPECT_EQ(buttons, c.Buttons == MsgButtons::Ok ? 1 : c.Buttons == MsgButtons::OkCancel ? 2 : 3);
     }
+}
+
+// A name from the data shows as typed, never as markup; Return presses the
+// button the question names as its default.
+TEST(QtMessage, TextIsPlainAndTheDefaultButtonIsTheOneAsked) {
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    qttest::WhenModal([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        format = box->textFormat();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(forms::MessageDlg("Delete <b>Bolt</b>?", forms::MsgType::Warning, forms::MsgButtons::OkCancel,
+                                forms::ModalResult::Cancel),
+              forms::ModalResult::Cancel);
+    EXPECT_EQ(text, "Delete <b>Bolt</b>?");
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(QtMessage, AnErrorInAHandlerIsShownInAnErrorBox) {

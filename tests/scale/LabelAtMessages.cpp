@@ -10,9 +10,9 @@ LabelAtMessages::LabelAtMessages(forms::ScriptedBackend& scripted, const forms::
 LabelAtMessages::~LabelAtMessages() { forms::SetBackend(&scripted_); }
 
 forms::ModalResult LabelAtMessages::Message(forms::MsgType type, const std::string& text,
-                                            forms::MsgButtons buttons) {
+                                            forms::MsgButtons buttons, forms::ModalResult defaultButton) {
     Captions.push_back(label_.Caption());
-    return scripted_.Message(type, text, buttons);
+    return scripted_.Message(type, text, buttons, defaultButton);
 }
 
 }  // namespace scale

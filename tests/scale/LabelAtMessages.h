@@ -29,7 +29,8 @@ public:
     void Focus(forms::Control& control) override { scripted_.Focus(control); }
     void TimerChanged(forms::Timer& timer) override { scripted_.TimerChanged(timer); }
     void Destroyed(forms::Control& control) override { scripted_.Destroyed(control); }
-    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons) override;
+    forms::ModalResult Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons,
+                               forms::ModalResult defaultButton) override;
     bool RunFileDialog(forms::FileDialog& dialog) override { return scripted_.RunFileDialog(dialog); }
     bool RunPrintDialog(forms::PrintDialog& dialog) override { return scripted_.RunPrintDialog(dialog); }
     void Print(const std::string& title, const forms::RichEdit& text) override { scripted_.Print(title, text); }
