@@ -8,6 +8,11 @@
 #                     "Return alt+F4 Return" answers a message box, closes a
 #                     window and answers the next box
 #   SCREENSHOT_SETTLE seconds to wait before the picture (default 2)
+#   SCREENSHOT_ACTIVE if 1, only the active window (with its frame) is taken,
+#                     e.g. a window the keys opened: "Return Escape Return
+#                     Return F10 Right Return" opens the information index
+#                     from a fresh start (Escape closes the splash window,
+#                     F10 opens the settings window's first menu)
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -26,6 +31,7 @@ shift
 mkdir -p "$(dirname "$out")"
 
 export SHOT_OUT="$out" SHOT_KEYS="${SCREENSHOT_KEYS:-}" SHOT_SETTLE="${SCREENSHOT_SETTLE:-2}"
+export SHOT_ACTIVE="${SCREENSHOT_ACTIVE:-0}"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -u
   openbox >/dev/null 2>&1 &
@@ -53,7 +59,14 @@ exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
       xdotool key --clearmodifiers "$key"
     done
     sleep "$SHOT_SETTLE"
-    import -window root "$SHOT_OUT" && echo "screenshot: $SHOT_OUT" || status=1
+    target=root
+    if [ "$SHOT_ACTIVE" = 1 ]; then
+      active=$(xdotool getactivewindow 2>/dev/null || true)
+      # The frame openbox draws around it, so the title shows too.
+      [ -n "$active" ] && target=$(xwininfo -id "$active" -children 2>/dev/null | sed -n "s/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p")
+      [ -n "$target" ] && [ "$target" != "$(xwininfo -root | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")" ] || target=${active:-root}
+    fi
+    import -window "$target" "$SHOT_OUT" && echo "screenshot: $SHOT_OUT" || status=1
   fi
   kill "$app" 2>/dev/null; wait "$app" 2>/dev/null
   kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null

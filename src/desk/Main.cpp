@@ -2,6 +2,8 @@
 // count and clear invoices.
 #include "Main.h"
 
+#include <exception>
+
 #include "HeadedGrid.h"
 #include "Title.h"
 #include "forms/Backend.h"
@@ -32,6 +34,7 @@ TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004,
     DeclareStatus();
     DeclareHelpTopics();
     OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
 }
 
 void TMainForm::DeclareToolBar() {
@@ -143,6 +146,13 @@ void TMainForm::DeclareOptions() {
     TaxPercent = AddEdit(*this, GroupBox6, "TaxPercent", "7.75", 5, {82, 64, 52, 22});
     Label13 = AddLabel(*this, GroupBox6, "Label13", "%", {138, 68, 14, 16});
     TaxEnable = AddCaptioned<CheckBox>(*this, GroupBox6, "TaxEnable", "Taxable", {160, 64, 96, 22});
+
+    TaxEnable->OnClick = [this] { TaxEnableClick(); };
+    ShippingEnable->OnClick = [this] { ShippingEnableClick(); };
+    LaborEnable->OnClick = [this] { LaborEnableClick(); };
+    TaxPercent->OnChange = [this] { TaxPercentChange(); };
+    ShipPerOz->OnChange = [this] { ShipPerOzChange(); };
+    LaborAmount->OnChange = [this] { LaborAmountChange(); };
 }
 
 void TMainForm::DeclareStatus() {
@@ -155,8 +165,9 @@ void TMainForm::DeclareStatus() {
     DataBaseStatus = AddLabel(*this, StatusPanel, "DataBaseStatus", "Database Status:", {540, 9, 456, 16});
 }
 
-// Runs once, when the window first becomes visible. An error at any step
-// ends the showing there: the later steps do not run.
+// Runs once, when the window first becomes visible. A damaged inventory is
+// listed up to the damage and reported once; the settings, the splash
+// window and the count still follow, so that later sales are numbered right.
 void TMainForm::FormShow() {
     if (firstShown_) return;
     firstShown_ = true;
@@ -183,8 +194,14 @@ void TMainForm::FormShow() {
     SelectedRow = 1;
     Quanity->SetItemIndex(0);
 
-    LoadProductListing();
-    SelectFirstProduct();
+    // The products before the damage are listed, and the first is shown.
+    for (auto step : {&TMainForm::LoadProductListing, &TMainForm::SelectFirstProduct}) {
+        try {
+            (this->*step)();
+        } catch (const std::exception& error) {
+            MessageDlg(error.what(), MsgType::Error, MsgButtons::Ok);
+        }
+    }
 
     TodaysDate->SetText(platform::ShortDateToday());
 
@@ -204,16 +221,17 @@ void TMainForm::FormShow() {
 }
 
 // The file's length gives the count, and the buffer is left holding the last
-// record, as reading every record would leave it; a part record at the end is
-// met as that reading meets it, after the whole ones are counted.
+// record, as reading every record would leave it. The count and its label
+// are set as soon as the length is known: a part record at the end, met as
+// that reading meets it, still leaves the count of the whole records, so the
+// next sale gets the number of its place in the file.
 void TMainForm::CountInvoices() {
-    InvoiceCount = 0;
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForScanAndAppend(Files.InvoiceDat);
     InvoiceCount = file.Count();
-    file.SkipToEnd(InvoiceBuffer);
-    file.Close();
     InvoiceNumber = InvoiceCount;
     Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
+    file.SkipToEnd(InvoiceBuffer);
+    file.Close();
     DataBaseStatus->SetCaption(kReady);
 }
 
@@ -226,6 +244,7 @@ void TMainForm::ClearInvoiceDesk() {
     ShippingTotal = 0;
     LineIndex = 1;
     SelectedRow = 1;
+    TotalsWorkedOut = false;
 }
 
 void TMainForm::ClearInvoiceLines() {

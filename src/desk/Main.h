@@ -1,7 +1,11 @@
 #pragma once
 // TMainForm, the invoice desk: the customer, the invoice and its totals, the
 // product inventory, and the desk state shared by every invoice action.
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "Amount.h"
 #include "Windows.h"
@@ -81,12 +85,24 @@ public:
     int InvoiceNumber = 0;
     bool InvoiceEmpty = true;
     bool SalePending = true;
+    // The units each product's stored stock has given to the desk's lines
+    // (moves) or taken back from them (undos and returns, negative) since the
+    // desk was last in step with Invoice.dat, by the product's stored name.
+    // FoundPosition names the saved invoice the desk shows; 0: a new sale.
+    std::map<std::string, std::int64_t> UnsavedStock;
+    // True when the desk worked out its totals itself (a move, an undo, a
+    // return, a switch or rate changed); false while it shows them as stored.
+    bool TotalsWorkedOut = false;
+    // The export file written for each invoice number in this run, so that
+    // an invoice's export replaces its own file and no other.
+    std::map<int, std::string> ExportedFiles;
 
     // --- start-up ---
     void FormShow();
     void CountInvoices();
     void ClearInvoiceDesk();
     void ClearInvoiceLines();
+    bool FormCloseQuery();
 
     // --- the columns of the invoice and totals grids ---
     enum LineColumn { kProduct = 0, kQuantity = 1, kPrice = 2, kAmount = 3 };
@@ -103,26 +119,66 @@ public:
     void DeleteProductClick();
     void LoadProductListing();
     void ProductFieldsToBuffer();
-    void ReplaceProductRecord();
+    // Returns how many records took the fields.
+    int ReplaceProductRecord();
+    // Empties the listing and fills it from the file again, then shows the
+    // first product.
+    void ReloadProductListing();
+    // The bytes the product field of a record stores for the name: the key
+    // by which the desk knows a product.
+    static std::string StoredProductName(const std::string& name);
     // Selects the first listed product and shows it, when there is one.
     void SelectFirstProduct();
-    // Selects the first listing entry whose text is the name, exactly, and
-    // shows its product; false when no entry has the name.
+    // Selects the first listing entry that names the product as the file
+    // stores the name, and shows its product; false when no entry has it.
     bool SelectListedProduct(const std::string& name);
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();
-    bool AddInvoiceLine();
     void InvoiceClick();
     void FitInvoiceGrid();
     void FormatAmount();
 
+    // --- the totals worked out from the lines (MainTotals.cpp) ---
+    struct Figures {
+        Amount Shipping = 0, SubTotal = 0, Tax = 0, Labor = 0, Total = 0;
+    };
+    // The labor that goes into the total: the LaborAmount box when "Add
+    // Labor" is checked.
+    Amount LaborInForce() const;
+    // The shipping grown by one line's share, when "Add Shipping" is checked.
+    Amount AddShippingShare(Amount shipping, const std::string& weightOz, std::int32_t quantity) const;
+    // The shipping of the lines on the desk, line by line, with each
+    // product's stored weight.
+    Amount ShippingOfTheLines();
+    // Sub total, tax and total of lines with these amounts.
+    Figures WorkOutFigures(const std::vector<std::string>& amounts, Amount shipping, Amount labor) const;
+    // The Amount cells of rows 1 to lines.
+    std::vector<std::string> LineAmounts(int lines) const;
+    // Shows the figures in the totals grid, Shipping, Sub Total, Tax and
+    // Total in that order, and keeps them as the desk's totals.
+    void ShowFigures(const Figures& figures);
+    // A switch, a rate or the labor amount changed: the totals of the lines
+    // on the desk are worked out again, the shipping too when its switch or
+    // rate changed.
+    void WorkOutTotalsAgain(bool shippingToo);
+    void TaxEnableClick();
+    void ShippingEnableClick();
+    void LaborEnableClick();
+    void TaxPercentChange();
+    void ShipPerOzChange();
+    void LaborAmountChange();
+    // The labor stored and printed: the labor that the total includes.
+    std::string LaborText() const;
+
     // --- undo and return to stock (MainUndo.cpp) ---
     void UndoPurchaseClick();
     void ReturnToStockClick();
-    // Shows the raised stock in the Stock box and stores it in the record of
-    // SelectedProduct; a failed store puts the box and ProductBuffer back.
-    void StoreRaisedStock(const std::string& stock);
+    // Shows the stock in the Stock box and stores it, with the other product
+    // fields, in the record named; a failed store puts the box,
+    // SelectedProduct and ProductBuffer back. The units the change gives to
+    // the desk (positive) or takes from it are counted as not yet saved.
+    void StoreStock(const std::string& product, const std::string& stock, std::int64_t toDesk);
 
     // --- finding, rebilling and new invoices (MainFind.cpp) ---
     void FindCustomerClick();
@@ -130,6 +186,12 @@ public:
     void NewInvoiceClick();
     void BufferToCustomerFields();
     void BufferToInvoiceDesk();
+    // The desk as New leaves it: the box captions, no lines, nothing found.
+    void StartNewInvoice();
+    // Walks Invoice.dat by the search mode, each match on the desk while its
+    // question is up; true when the operator chose one. A walk that ends
+    // without a choice leaves the desk as it was.
+    bool WalkInvoices();
 
     // --- updating and deleting saved invoices (MainInvoiceUpdate.cpp) ---
     void UpDateCustomerClick();
@@ -137,12 +199,34 @@ public:
     // The customer "FirstName LastName" of the saved invoice at FoundPosition;
     // false when the file holds no record there.
     bool ReadFoundCustomer(std::string& customer);
+    // Replaces the saved invoice at FoundPosition by the desk; false when the
+    // file holds no record there.
+    bool UpdateFoundInvoice();
+
+    // --- leaving the desk (MainLeave.cpp) ---
+    bool HasUnsavedChanges() const;
+    // When the desk holds stock changes not in Invoice.dat, asks whether to
+    // save them, give their stock back, or stay; true when the desk may be
+    // left, false when the operator stays.
+    bool LeaveDesk();
+    // Records a new sale or updates the found invoice, as Sale and UpDate do.
+    void SaveDeskChanges();
+    // Gives the unsaved stock back and puts the saved invoice (or an empty
+    // new sale) back on the desk.
+    void GiveBackDeskChanges();
+    // A database tool replaced or deleted Invoice.dat: the desk no longer
+    // shows a saved invoice.
+    void InvoiceDatabaseReplaced();
+    // A database tool replaced or deleted Inventory.dat.
+    void InventoryDatabaseReplaced();
 
     // --- the information index's topics of this window (MainHelpTopics.cpp) ---
     void DeclareHelpTopics();
 
     // --- saving, exporting and printing (MainSale.cpp) ---
     void SaveSaleClick();
+    // Appends the desk as a new sale, without asking; the desk then shows it.
+    void RecordSale();
     void InvoiceDeskToBuffer();
     void PrintInvoiceClick();
     void OptionsSettingsClick();
@@ -157,6 +241,25 @@ private:
     void DeclareProducts();
     void DeclareOptions();
     void DeclareStatus();
+
+    // Everything the desk shows, so that a walk that ends without a choice
+    // can put it back.
+    struct DeskView {
+        std::array<std::string, 9> Boxes;  // the customer boxes and LaborAmount
+        std::vector<std::array<std::string, 4>> Lines;
+        std::array<std::string, 4> Totals;
+        int RowCount = 0, ColWidth = 0, LineIndex = 1, SelectedRow = 1, FoundPosition = 0, InvoiceNumber = 0;
+        Amount ShippingTotal = 0, TaxTotal = 0, LaborTotal = 0;
+        bool InvoiceEmpty = true, SalePending = true, TotalsWorkedOut = false;
+        std::string CountLabel;
+    };
+    DeskView TakeView() const;
+    void RestoreView(const DeskView& view);
+    // Puts the stored invoice on the desk while its question is up.
+    void ShowMatch(const char* stored, int position);
+    // The export file for the invoice: the customer's name, or with the
+    // invoice number joined when another invoice's export has that name.
+    std::string ExportFileFor(const std::string& base, int number) const;
 
     Windows& W;
     bool firstShown_ = false;

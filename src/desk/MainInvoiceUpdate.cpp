@@ -22,42 +22,69 @@ void TMainForm::UpDateCustomerClick() {
         std::string customer;
         if (ReadFoundCustomer(customer) &&
             MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?", MsgType::Confirmation,
-                       MsgButtons::OkCancel) == ModalResult::Ok) {
-            store::RecordFileRewrite<store::InvoiceRecord>(
-                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
-                    Gauge1->AddProgress(1);
-                    if (position != FoundPosition) return store::RewriteAction::Copy;
-                    InvoiceDeskToBuffer();
-                    return store::RewriteAction::Replace;
-                });
-            DataBaseStatus->SetCaption(kReady);
-            MessageDlg("\"Customer Invoice Updated.\"", MsgType::Information, MsgButtons::Ok);
-            Gauge1->SetProgress(0);
-        }
+                       MsgButtons::OkCancel) == ModalResult::Ok)
+            UpdateFoundInvoice();
     }
     DataBaseStatus->SetCaption(kReady);
 }
 
+// The desk is then in step with the file: nothing on it is unsaved.
+bool TMainForm::UpdateFoundInvoice() {
+    Gauge1->SetMaxValue(InvoiceCount);
+    DataBaseStatus->SetCaption(Busy(kUpDating));
+    bool replaced = false;
+    store::RecordFileRewrite<store::InvoiceRecord>(
+        Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
+            Gauge1->AddProgress(1);
+            if (position != FoundPosition) return store::RewriteAction::Copy;
+            InvoiceDeskToBuffer();
+            replaced = true;
+            return store::RewriteAction::Replace;
+        });
+    if (!replaced) {
+        Gauge1->SetProgress(0);
+        return false;
+    }
+    UnsavedStock.clear();
+    SalePending = false;
+    DataBaseStatus->SetCaption(kReady);
+    MessageDlg("\"Customer Invoice Updated.\"", MsgType::Information, MsgButtons::Ok);
+    Gauge1->SetProgress(0);
+    return true;
+}
+
+// Changes on the desk not yet saved are settled first, as leaving the desk
+// settles them; the desk then shows the invoice to delete as stored. After
+// the delete the desk is cleared as New clears it: it no longer shows a
+// saved invoice, and positions after the removed one have moved up.
 void TMainForm::DeleteCustomerClick() {
     Gauge1->SetMaxValue(InvoiceCount);
     if (!InvoiceEmpty) {
         DataBaseStatus->SetCaption(Busy(kUpDating));
         std::string customer;
-        if (ReadFoundCustomer(customer) &&
-            MessageDlg("Are you sure you want to \"Delete\" this customer " + customer + "?", MsgType::Warning,
-                       MsgButtons::OkCancel) == ModalResult::Ok) {
-            bool removed = false;
-            store::RecordFileRewrite<store::InvoiceRecord>(
-                Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
-                    Gauge1->AddProgress(1);
-                    if (position != FoundPosition) return store::RewriteAction::Copy;
-                    removed = true;
-                    return store::RewriteAction::Remove;
-                });
-            if (removed) --InvoiceCount;
-            Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
-            MessageDlg("\"Customer\" Deleted From Database.", MsgType::Information, MsgButtons::Ok);
-            Gauge1->SetProgress(0);
+        if (ReadFoundCustomer(customer) && LeaveDesk()) {
+            DataBaseStatus->SetCaption(Busy(kUpDating));
+            if (ReadFoundCustomer(customer) &&
+                MessageDlg("Are you sure you want to \"Delete\" this customer " + customer + "?", MsgType::Warning,
+                           MsgButtons::OkCancel) == ModalResult::Ok) {
+                bool removed = false;
+                store::RecordFileRewrite<store::InvoiceRecord>(
+                    Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer,
+                    [&](const char*, int position, store::InvoiceRecord&) {
+                        Gauge1->AddProgress(1);
+                        if (position != FoundPosition) return store::RewriteAction::Copy;
+                        removed = true;
+                        return store::RewriteAction::Remove;
+                    });
+                if (removed) {
+                    --InvoiceCount;
+                    ExportedFiles.clear();
+                    StartNewInvoice();
+                }
+                Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
+                MessageDlg("\"Customer\" Deleted From Database.", MsgType::Information, MsgButtons::Ok);
+                Gauge1->SetProgress(0);
+            }
         }
     }
     DataBaseStatus->SetCaption(kReady);

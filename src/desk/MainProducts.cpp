@@ -1,5 +1,7 @@
 // The product inventory of the main window: adding, listing, selecting,
 // updating and deleting products in Inventory.dat.
+#include <exception>
+
 #include "Main.h"
 #include "forms/Backend.h"
 #include "platform/Ansi.h"
@@ -17,11 +19,7 @@ using ProductFile = store::RecordFile<store::ProductRecord>;
 
 namespace {
 
-// The bytes of a name typed or kept by the desk as the product field of a
-// record holds it.
-std::string StoredName(const std::string& name) {
-    return store::StoredKey(name, store::product_layout::Product.Capacity);
-}
+std::string StoredName(const std::string& name) { return TMainForm::StoredProductName(name); }
 
 // Tells a record by its stored product name, compared in place.
 auto NamedIn(std::string storedName) {
@@ -38,15 +36,21 @@ void TMainForm::AddProductClick() {
         return;
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
     if (file.ScanUntil(ProductBuffer, NamedIn(StoredName(Product->Text())))) {
-        file.Close();
+        // Said before the file is closed, so a failing close cannot hide it.
         MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
                    MsgButtons::Ok);
+        file.Close();
         return;
     }
     ProductFieldsToBuffer();
     file.Append(ProductBuffer);
     ProductListing->AddItem(ProductBuffer.Product);
-    file.Close();
+    // The product is stored and on the disk: a close that fails now loses
+    // nothing, and the product stays listed.
+    try {
+        file.Close();
+    } catch (const std::exception&) {
+    }
 }
 
 // Shows the selected product. The record already in the buffer is used as it
@@ -81,21 +85,23 @@ void TMainForm::UpDateClick() {
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
     ReplaceProductRecord();
-    ProductListing->ClearItems();
-    LoadProductListing();
-    SelectFirstProduct();
+    ReloadProductListing();
 }
 
 void TMainForm::DeleteProductClick() {
     if (MessageDlg("Are you sure you want to \"Delete\" the product " + ProductBuffer.Product + "?", MsgType::Warning,
                    MsgButtons::OkCancel) != ModalResult::Ok)
         return;
-    const auto named = NamedIn(StoredName(Product->Text()));
+    const std::string name = StoredName(Product->Text());
+    const auto named = NamedIn(name);
     store::RecordFileRewrite<store::ProductRecord>(
         Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {
             return named(stored) ? store::RewriteAction::Remove : store::RewriteAction::Copy;
         });
-    if (ProductListing->ItemIndex() >= 0) ProductListing->DeleteItem(ProductListing->ItemIndex());
+    // The listing loses the entries of the records removed, whichever entry
+    // is selected, so that it goes on naming what the file holds.
+    for (int i = ProductListing->Count() - 1; i >= 0; --i)
+        if (StoredName(ProductListing->Item(i)) == name) ProductListing->DeleteItem(i);
     SelectFirstProduct();
 }
 
@@ -127,9 +133,13 @@ void TMainForm::SelectFirstProduct() {
     }
 }
 
+// Lines and listing entries are compared as the file stores their names, as
+// every other product lookup of the desk compares them: a character the file
+// cannot hold is '?' in both.
 bool TMainForm::SelectListedProduct(const std::string& name) {
+    const std::string stored = StoredName(name);
     for (int i = 0; i < ProductListing->Count(); ++i) {
-        if (ProductListing->Item(i) != name) continue;
+        if (StoredName(ProductListing->Item(i)) != stored) continue;
         ProductListing->SetItemIndex(i);
         ProductListing->SetFocus();
         ProductListingClick();
@@ -157,14 +167,27 @@ void TMainForm::ProductFieldsToBuffer() {
 
 // Every record named SelectedProduct takes the ten fields; the record keeps
 // its place in the file.
-void TMainForm::ReplaceProductRecord() {
+int TMainForm::ReplaceProductRecord() {
     const auto named = NamedIn(StoredName(SelectedProduct));
+    int replaced = 0;
     store::RecordFileRewrite<store::ProductRecord>(
         Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {
             if (!named(stored)) return store::RewriteAction::Copy;
             ProductFieldsToBuffer();
+            ++replaced;
             return store::RewriteAction::Replace;
         });
+    return replaced;
+}
+
+void TMainForm::ReloadProductListing() {
+    ProductListing->ClearItems();
+    LoadProductListing();
+    SelectFirstProduct();
+}
+
+std::string TMainForm::StoredProductName(const std::string& name) {
+    return store::StoredKey(name, store::product_layout::Product.Capacity);
 }
 
 }  // namespace desk

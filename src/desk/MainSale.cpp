@@ -1,4 +1,6 @@
 // Saving the invoice on the desk as a sale, exporting it, and printing it.
+#include <exception>
+
 #include "Main.h"
 #include "forms/Backend.h"
 #include "platform/Errors.h"
@@ -25,27 +27,55 @@ bool LeavesExportFolder(const std::string& name) {
 
 }  // namespace
 
+// A new sale is appended; a desk that shows a saved invoice (found, or
+// recorded by an earlier Sale) saves its changes into that invoice as UpDate
+// does, so no line is ever recorded twice. The export follows what this press
+// recorded: a sale cancelled, or one with nothing to record, writes none.
 void TMainForm::SaveSaleClick() {
-    if (!InvoiceEmpty && SalePending) {
+    bool recorded = false;
+    if ((!InvoiceEmpty && SalePending) || HasUnsavedChanges()) {
         DataBaseStatus->SetCaption(Busy("Up Dating Invoice Database......Busy"));
-        if (MessageDlg("Record this \"Invoice\" to the database?", MsgType::Confirmation, MsgButtons::OkCancel) ==
-            ModalResult::Ok) {
-            auto file = InvoiceFile::OpenForScanAndAppend(Files.InvoiceDat);
-            file.SkipToEnd(InvoiceBuffer);
-            InvoiceDeskToBuffer();
-            file.Append(InvoiceBuffer);
-            file.Close();
-            ++InvoiceCount;
-            InvoiceNumber = InvoiceCount;
-            Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
-            DataBaseStatus->SetCaption(kReady);
-            MessageDlg("\"Invoice\" Saved To Database.", MsgType::Information, MsgButtons::Ok);
-            SalePending = false;
+        std::string customer;
+        if (FoundPosition > 0 && ReadFoundCustomer(customer)) {
+            Gauge1->SetMaxValue(InvoiceCount);
+            if (MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?",
+                           MsgType::Confirmation, MsgButtons::OkCancel) == ModalResult::Ok)
+                recorded = UpdateFoundInvoice();
+        } else if (MessageDlg("Record this \"Invoice\" to the database?", MsgType::Confirmation,
+                              MsgButtons::OkCancel) == ModalResult::Ok) {
+            RecordSale();
+            recorded = true;
         }
     }
     W.InvoiceForm->LayoutInvoice();
-    ExportInvoice();
+    if (recorded) ExportInvoice();
     DataBaseStatus->SetCaption(kReady);
+}
+
+// Once the record is appended and on the disk the sale counts as recorded,
+// whatever fails after: the count advances and the desk shows the invoice as
+// found, so a second press cannot record it again. Its number is its place
+// in the file.
+void TMainForm::RecordSale() {
+    DataBaseStatus->SetCaption(Busy("Up Dating Invoice Database......Busy"));
+    auto file = InvoiceFile::OpenForScanAndAppend(Files.InvoiceDat);
+    file.SkipToEnd(InvoiceBuffer);
+    const int position = file.Count() + 1;
+    InvoiceDeskToBuffer();
+    file.Append(InvoiceBuffer);
+    InvoiceCount = position;
+    InvoiceNumber = position;
+    FoundPosition = position;
+    SalePending = false;
+    UnsavedStock.clear();
+    Label12->SetCaption("Invoice Count#: " + std::to_string(InvoiceCount));
+    try {
+        file.Close();
+    } catch (const std::exception&) {
+        // The record was flushed by the append: a failing close loses nothing.
+    }
+    DataBaseStatus->SetCaption(kReady);
+    MessageDlg("\"Invoice\" Saved To Database.", MsgType::Information, MsgButtons::Ok);
 }
 
 void TMainForm::InvoiceDeskToBuffer() {
@@ -71,7 +101,7 @@ void TMainForm::InvoiceDeskToBuffer() {
     InvoiceBuffer.Tax = FitText(Totals->Cell(1, 1), layout::Tax.Capacity);
     InvoiceBuffer.SubTotal = FitText(Totals->Cell(2, 1), layout::SubTotal.Capacity);
     InvoiceBuffer.Total = FitText(Totals->Cell(3, 1), layout::Total.Capacity);
-    InvoiceBuffer.Labor = FitText(LaborAmount->Text(), layout::Labor.Capacity);
+    InvoiceBuffer.Labor = FitText(LaborText(), layout::Labor.Capacity);
     InvoiceBuffer.LineIndex = LineIndex;
 }
 
@@ -91,10 +121,31 @@ void TMainForm::ExportInvoice() {
     if (!options.EmailInvoiceOn() && !options.CustomerFolderOn()) return;
     const std::string name = FirstName->Text() + LastName->Text();
     const std::string folder = Files.ExportFolder + "/" + name;
-    const std::string rtfFile = folder + ".rtf";
-    if (LeavesExportFolder(name)) throw platform::CannotCreateFile(options.EmailInvoiceOn() ? rtfFile : folder);
-    if (options.EmailInvoiceOn()) W.InvoiceForm->Invoice->SaveToFile(rtfFile);
+    if (LeavesExportFolder(name))
+        throw platform::CannotCreateFile(options.EmailInvoiceOn() ? folder + ".rtf" : folder);
+    if (options.EmailInvoiceOn()) {
+        const std::string rtfFile = ExportFileFor(folder, FoundPosition);
+        W.InvoiceForm->Invoice->SaveToFile(rtfFile);
+        ExportedFiles[FoundPosition] = rtfFile;
+    }
     if (options.CustomerFolderOn()) platform::Files().MakeFolder(folder);
+}
+
+// The customer's name when nothing has it yet, or when it is this invoice's
+// own export of this run; otherwise the invoice number joins the name, and a
+// count after it when even that name is taken. No export replaces a file
+// that another invoice's export, or anything else, left there.
+std::string TMainForm::ExportFileFor(const std::string& base, int number) const {
+    const auto own = ExportedFiles.find(number);
+    auto usable = [&](const std::string& path) {
+        if (own != ExportedFiles.end() && own->second == path) return true;
+        return !platform::Files().Exists(path) && !platform::Files().IsFolder(path);
+    };
+    if (usable(base + ".rtf")) return base + ".rtf";
+    const std::string numbered = base + "-" + std::to_string(number);
+    if (usable(numbered + ".rtf")) return numbered + ".rtf";
+    for (int k = 2;; ++k)
+        if (usable(numbered + "-" + std::to_string(k) + ".rtf")) return numbered + "-" + std::to_string(k) + ".rtf";
 }
 
 }  // namespace desk

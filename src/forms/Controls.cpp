@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Dispatch.h"
 #include "../platform/Ansi.h"
 #include "../platform/Errors.h"
 #include "../platform/File.h"
@@ -40,6 +41,12 @@ void Edit::SetMaxLength(int maxLength) {
 
 void Edit::UserType(const std::string& text) {
     SetText(maxLength_ > 0 ? platform::LeftChars(text, static_cast<std::size_t>(maxLength_)) : text);
+    Dispatch(OnChange);
+}
+
+void Edit::UserEdited(std::string text) {
+    text_ = std::move(text);
+    Dispatch(OnChange);
 }
 
 void CheckBox::SetChecked(bool checked) {

@@ -83,7 +83,11 @@ public:
     // What the user's typing leaves: the text cut to the typing limit.
     void UserType(const std::string& text);
     // The backend reports the text the user has edited into the box.
-    void UserEdited(std::string text) { text_ = std::move(text); }
+    void UserEdited(std::string text);
+
+    // Raised when the user has changed the text; text set by the program
+    // raises nothing.
+    Event OnChange;
 
 private:
     std::string text_;

@@ -1,5 +1,7 @@
 #include "Form.h"
 
+#include <exception>
+
 #include "Backend.h"
 #include "Dispatch.h"
 
@@ -36,6 +38,16 @@ std::vector<Control*> Form::AllControls() const {
 void Form::ShowModal() { CurrentBackend()->ShowModal(*this); }
 
 void Form::Close() { CurrentBackend()->CloseForm(*this); }
+
+bool Form::CanClose() {
+    if (!OnCloseQuery) return true;
+    try {
+        return OnCloseQuery();
+    } catch (const std::exception& error) {
+        MessageDlg(error.what(), MsgType::Error, MsgButtons::Ok);
+        return false;
+    }
+}
 
 void Form::DoShow() {
     showing_ = true;

@@ -55,6 +55,12 @@ public:
 
     Event OnShow;
     Event OnClose;
+    // Asked before the user's closing of the form goes ahead: false keeps it
+    // open. Unset, the form always closes.
+    std::function<bool()> OnCloseQuery;
+    // What OnCloseQuery answers; an error it ends with is shown, and the form
+    // stays open.
+    bool CanClose();
     // Called by the backend when the form becomes visible and when it is closed.
     void DoShow();
     void DoClose();

@@ -1,20 +1,26 @@
 #include "RichEdit.h"
 
+#include <optional>
+
 #include "Backend.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "platform/Errors.h"
+#include "platform/FileReplacement.h"
 
 namespace forms {
 
 void RichEdit::Clear() { SetLines({}); }
 
 void RichEdit::AddLine(std::string line) {
+    if (!styles_.empty()) styles_.push_back({});
     lines_.push_back(std::move(line));
     Changed(Change::ItemsAdded, static_cast<int>(lines_.size()) - 1);
 }
 
 void RichEdit::SetLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
+    styles_.clear();
     selStart_ = selLength_ = 0;
     Changed(Change::Items);
 }
@@ -28,7 +34,14 @@ std::string RichEdit::PlainText() const {
     return text;
 }
 
-void RichEdit::LoadFromFile(const std::string& path) { SetLines(ReadRtfFile(path)); }
+void RichEdit::LoadFromFile(const std::string& path) {
+    RtfText text = ReadRtfStyledFile(path);
+    lines_ = std::move(text.Lines);
+    styles_ = std::move(text.Styles);
+    if (!styles_.empty()) styles_.resize(lines_.size());
+    selStart_ = selLength_ = 0;
+    Changed(Change::Items);
+}
 
 void RichEdit::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
@@ -48,6 +61,19 @@ void RichEdit::SetSelection(int start, int length) {
 
 void RichEdit::Print(const std::string& title) const { CurrentBackend()->Print(title, *this); }
 
-void RichEdit::SaveToFile(const std::string& path) const { WriteRtfFile(path, lines_, font_); }
+// An earlier file of that name is replaced only once the new document is
+// whole on the disk; one that cannot be created there fails with "Cannot
+// create file %s", nothing written.
+void RichEdit::SaveToFile(const std::string& path) const {
+    const std::string rtf = RtfDocument(lines_, font_);
+    std::optional<platform::FileReplacement> file;
+    try {
+        file.emplace(path);
+    } catch (const platform::InOutError&) {
+        throw platform::CannotCreateFile(path);
+    }
+    file->Write(rtf);
+    file->Commit();
+}
 
 }  // namespace forms

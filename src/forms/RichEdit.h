@@ -1,6 +1,8 @@
 #pragma once
-// A rich-text edit box holding plain lines in one font.
+// A rich-text edit box holding plain lines in one font, or the lines of a
+// loaded document with the look of its characters.
 #include "Control.h"
+#include "TextStyle.h"
 
 namespace forms {
 
@@ -21,8 +23,12 @@ public:
     // The lines joined by line breaks, as a plain text.
     std::string PlainText() const;
     // Reads a rich-text file into the lines, replacing them only once it has
-    // been read whole; "Cannot open file %s" when it cannot be opened.
+    // been read whole; "Cannot open file %s" when it cannot be opened. The
+    // document's formatting comes along in Styles().
     void LoadFromFile(const std::string& path);
+    // The runs of each line as the loaded document formats them; empty when
+    // the lines are plain (set or added by the program, or typed).
+    const LineStyles& Styles() const { return styles_; }
 
     // A read-only box shows its text; the user cannot edit it.
     bool ReadOnly() const { return readOnly_; }
@@ -44,10 +50,14 @@ public:
     void SaveToFile(const std::string& path) const;
 
     // The backend reports the text the user has edited into the box.
-    void UserEdited(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    void UserEdited(std::vector<std::string> lines) {
+        lines_ = std::move(lines);
+        styles_.clear();
+    }
 
 private:
     std::vector<std::string> lines_;
+    LineStyles styles_;
     forms::Font font_;
     int selStart_ = 0, selLength_ = 0;
     bool readOnly_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "platform/Ansi.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Destinations whose text is not part of the document's plain text.
 const std::set<std::string, std::less<>> kSkippedDestinations = {
-    "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "nonshppict", "shppict",
+    "stylesheet", "info", "pict", "object", "nonshppict", "shppict",
     "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
     "themedata", "colorschememapping", "latentstyles", "datastore", "listtable", "listoverridetable",
     "rsidtbl", "generator", "filetbl", "revtbl", "xmlnstbl", "fldinst", "bkmkstart", "bkmkend",
@@ -33,23 +34,26 @@ class Reader {
 public:
     explicit Reader(const std::string& rtf) : rtf_(rtf) {}
 
-    std::vector<std::string> Lines() {
+    RtfText Lines() {
         while (pos_ < rtf_.size() && !done_) Step();
-        if (!line_.empty()) lines_.push_back(std::move(line_));
-        return std::move(lines_);
+        if (!line_.empty()) EndLine();
+        return {std::move(lines_), std::move(styles_)};
     }
 
 private:
+    enum class Table { None, Fonts, Colors };
     struct Group {
         bool Skip = false;
         int FallbackLength = 1;  // \ucN: characters after \uN that stand in for it
+        Table In = Table::None;
+        TextStyle Style;
     };
 
     void Step() {
         char c = rtf_[pos_++];
         switch (c) {
         case '{':
-            groups_.push_back(groups_.empty() ? Group{} : groups_.back());
+            groups_.push_back(groups_.empty() ? Group{.Style = Plain()} : groups_.back());
             fallback_ = 0;
             break;
         case '}':
@@ -131,6 +135,7 @@ private:
             return;
         }
         if (word == "u" && hasParam) return Unicode(param);
+        if (Format(word, hasParam, static_cast<int>(std::clamp<long long>(param, -1, 1 << 24)))) return;
         if (kSkippedDestinations.count(word)) {
             if (!groups_.empty()) groups_.back().Skip = true;
             return;
@@ -159,12 +164,80 @@ private:
                 code = highSurrogate_ ? 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (code - 0xDC00) : '?';
             }
             highSurrogate_ = 0;
-            if (code) platform::AppendUtf8(line_, code);
+            if (code) {
+                std::string utf8;
+                platform::AppendUtf8(utf8, code);
+                Append(utf8);
+            }
         }
         fallback_ = groups_.empty() ? 1 : groups_.back().FallbackLength;
     }
 
-    bool Skipping() const { return !groups_.empty() && groups_.back().Skip; }
+    bool Skipping() const { return !groups_.empty() && (groups_.back().Skip || groups_.back().In != Table::None); }
+
+    TextStyle Plain() const {
+        TextStyle style;
+        if (auto font = fonts_.find(defaultFont_); font != fonts_.end()) style.Face = font->second;
+        style.HalfPoints = 24;  // RTF's own default, 12 points
+        return style;
+    }
+
+    // A formatting word, or a word of the font and colour tables: true when it was one.
+    bool Format(const std::string& word, bool hasParam, int param) {
+        if (groups_.empty()) return false;
+        Group& group = groups_.back();
+        TextStyle& style = group.Style;
+        const bool on = !hasParam || param != 0;
+        if (word == "fonttbl") return group.In = Table::Fonts, true;
+        if (word == "colortbl") return group.In = Table::Colors, colors_.clear(), color_ = {}, true;
+        if (group.In == Table::Fonts && word == "f") return fontNumber_ = param, fontName_.clear(), true;
+        if (group.In == Table::Colors) {
+            if (word == "red") return color_.Rgb = (color_.Rgb & 0x00FFFF) | ((param & 0xFF) << 16), color_.Set = true;
+            if (word == "green") return color_.Rgb = (color_.Rgb & 0xFF00FF) | ((param & 0xFF) << 8), color_.Set = true;
+            if (word == "blue") return color_.Rgb = (color_.Rgb & 0xFFFF00) | (param & 0xFF), color_.Set = true;
+            return false;
+        }
+        if (word == "deff" && hasParam) return defaultFont_ = param, true;
+        if (word == "plain") return style = Plain(), true;
+        if (word == "f" && hasParam) {
+            auto font = fonts_.find(param);
+            style.Face = font != fonts_.end() ? font->second : std::string();
+            return true;
+        }
+        if (word == "fs" && hasParam) return style.HalfPoints = param > 0 ? param : 24, true;
+        if (word == "b") return style.Bold = on, true;
+        if (word == "i") return style.Italic = on, true;
+        if (word == "ul") return style.Underline = on, true;
+        if (word == "ulnone") return style.Underline = false, true;
+        if (word == "cf" && hasParam) {
+            style.Color = param > 0 && param < static_cast<int>(colors_.size()) ? colors_[param] : -1;
+            return true;
+        }
+        return false;
+    }
+
+    // Text inside the font or colour table: names and entries ended by ";".
+    bool TableText(char c) {
+        if (groups_.empty() || groups_.back().Skip) return false;
+        const Table in = groups_.back().In;
+        if (in == Table::Fonts) {
+            if (c == ';') {
+                fonts_[fontNumber_] = fontName_;
+                fontName_.clear();
+            } else {
+                fontName_ += c;
+            }
+            return true;
+        }
+        if (in == Table::Colors) {
+            if (c == ';') {
+                colors_.push_back(color_.Set ? color_.Rgb : -1);  // the first entry, empty, is the default
+                color_ = {};
+            }
+            return true;
+        }
+        return false;
+    }
 
     // One character of the text; the characters standing in for a \uN are dropped.
     bool Visible() {
@@ -177,15 +250,31 @@ private:
     }
 
     void Byte(char c) {
-        if (Visible()) line_ += platform::FromAnsi(std::string(1, c));
+        if (TableText(c)) return;
+        if (Visible()) Append(platform::FromAnsi(std::string(1, c)));
     }
     void Text(const char* utf8) {
-        if (Visible()) line_ += utf8;
+        if (Visible()) Append(utf8);
     }
     void Break() {
         if (!Visible()) return;
+        EndLine();
+    }
+
+    void Append(const std::string& utf8) {
+        if (utf8.empty()) return;
+        line_ += utf8;
+        const TextStyle& style = groups_.empty() ? Plain() : groups_.back().Style;
+        if (!runs_.empty() && runs_.back().Style == style)
+            runs_.back().Length += utf8.size();
+        else
+            runs_.push_back({utf8.size(), style});
+    }
+    void EndLine() {
         lines_.push_back(std::move(line_));
         line_.clear();
+        styles_.push_back(std::move(runs_));
+        runs_.clear();
     }
 
     const std::string& rtf_;
@@ -196,24 +285,38 @@ private:
     unsigned long highSurrogate_ = 0;
     std::string line_;
     std::vector<std::string> lines_;
+    std::vector<StyledRun> runs_;
+    LineStyles styles_;
+    std::map<int, std::string> fonts_;
+    int fontNumber_ = 0, defaultFont_ = 0;
+    std::string fontName_;
+    std::vector<int> colors_;
+    struct {
+        int Rgb = 0;
+        bool Set = false;
+    } color_;
 };
 
 }  // namespace
 
-std::vector<std::string> RtfLines(const std::string& rtf) {
+RtfText RtfStyledLines(const std::string& rtf) {
     // A file that is not rich text is read as plain text, as word processors do.
-    if (rtf.rfind("{\\rtf", 0) != 0) return platform::SplitLines(platform::FromAnsi(rtf));
+    if (rtf.rfind("{\\rtf", 0) != 0) return {platform::SplitLines(platform::FromAnsi(rtf)), {}};
     return Reader(rtf).Lines();
 }
 
-std::vector<std::string> ReadRtfFile(const std::string& path) {
+std::vector<std::string> RtfLines(const std::string& rtf) { return RtfStyledLines(rtf).Lines; }
+
+RtfText ReadRtfStyledFile(const std::string& path) {
     std::string bytes;
     try {
         bytes = platform::ReadWholeFile(path);
     } catch (const platform::InOutError&) {
         throw platform::CannotOpenFile(path);
     }
-    return RtfLines(bytes);
+    return RtfStyledLines(bytes);
 }
+
+std::vector<std::string> ReadRtfFile(const std::string& path) { return ReadRtfStyledFile(path).Lines; }
 
 }  // namespace forms

@@ -31,8 +31,9 @@ void ScriptedBackend::ShowModal(Form& form) {
     if (form.Showing()) form.DoClose();
 }
 
+// A form closed by the program is asked first, as the user's close box asks.
 void ScriptedBackend::CloseForm(Form& form) {
-    if (form.Showing()) form.DoClose();
+    if (form.Showing() && form.CanClose()) form.DoClose();
 }
 
 void ScriptedBackend::Changed(Control& control, Change, int) {
@@ -52,6 +53,11 @@ void ScriptedBackend::TimerChanged(Timer& timer) {
 ModalResult ScriptedBackend::Message(MsgType type, const std::string& text, MsgButtons buttons,
                                      ModalResult defaultButton) {
     Messages.push_back({type, text, buttons, defaultButton});
+    if (WhenAsked) {
+        // A copy: the callback may show further boxes.
+        const ShownMessage shown = Messages.back();
+        if (std::optional<ModalResult> answer = WhenAsked(shown); answer && buttons != MsgButtons::Ok) return *answer;
+    }
     if (buttons == MsgButtons::Ok) return ModalResult::Ok;
     if (answers_.empty()) return buttons == MsgButtons::SaveDiscardCancel ? ModalResult::Save : ModalResult::Ok;
     ModalResult result = answers_.front();

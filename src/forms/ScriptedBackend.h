@@ -38,6 +38,10 @@ public:
     void ChooseFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
     // The next print dialogs are confirmed or cancelled; unscripted ones are confirmed.
     void ConfirmPrint(bool confirm) { prints_.push_back(confirm); }
+    // Called with every message box as it shows, the scripted answers not
+    // yet taken: a test can look at the windows while the box is up, and
+    // answer a question itself by returning a button.
+    std::function<std::optional<ModalResult>(const ShownMessage&)> WhenAsked;
     // Called while the named form is shown modally; it closes afterwards
     // unless the callback closed it itself.
     void WhenShown(const std::string& formName, std::function<void(Form&)> callback);

@@ -8,12 +8,19 @@ namespace platform {
 
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // The whole text is kept: a NUL byte (padding of a stored field) shows
+    // as the symbol for NUL instead of ending the text where it stands.
+    explicit Error(const std::string& text);
 };
+
+// The text with each NUL byte made visible.
+std::string VisibleText(const std::string& text);
 
 // A failed file operation with its error number.
 enum IoCode : int {
     kFileNotFound = 2,
+    kInvalidFilename = 3,  // a name too long, or a loop of links
+    kTooManyOpenFiles = 4,
     kAccessDenied = 5,
     kReadBeyondEnd = 100,
     kDiskFull = 101,

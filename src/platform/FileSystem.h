@@ -13,12 +13,16 @@ enum class OpenMode {
     Read,       // an existing file, reading only
     ReadWrite,  // an existing file for reading and writing, created empty when missing
     Create,     // created afresh (emptied when it exists), reading and writing
+    CreateNew,  // created, failing when anything of that name exists; never follows a link
 };
 
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
+    // Only regular files are opened: a folder, pipe or device is refused at
+    // once with "File access denied", so nothing waits on a pipe or copies
+    // an endless device.
     virtual int Open(const std::string& path, OpenMode mode) = 0;
     // Reads up to size bytes; returns how many were read (0 at the end).
     virtual std::size_t Read(int handle, char* data, std::size_t size) = 0;

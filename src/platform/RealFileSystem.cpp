@@ -20,19 +20,24 @@ namespace {
 class RealFileSystem : public FileSystem {
 public:
     int Open(const std::string& path, OpenMode mode) override {
-        int flags = O_CLOEXEC;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw InOutError(kAccessDenied);
+        // Not blocking while opening: a pipe put in the path's place after
+        // the look above must not hold the program.
+        int flags = O_CLOEXEC | O_NONBLOCK;
         switch (mode) {
         case OpenMode::Read: flags |= O_RDONLY; break;
         case OpenMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
         case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+        case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
         }
         int fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0) ThrowErrno();
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
             throw InOutError(kAccessDenied);
         }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         return fd;
     }
 

@@ -42,6 +42,8 @@ public:
     // --- windows, main and modal loops (ShowAndClose.cpp) ---
     FormWindow* WindowOf(const forms::Form& form) const;
     FormWindow* BuildForm(forms::Form& form);
+    // Tab goes through the form's controls as they stand on screen.
+    void OrderTabs(forms::Form& form);
     void Run(forms::Form& mainForm);
     void ShowModal(forms::Form& form);
     void CloseForm(forms::Form& form);

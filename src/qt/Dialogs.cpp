@@ -1,5 +1,6 @@
 // Message boxes and the open and save dialogs.
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "BackendImpl.h"
@@ -32,6 +33,22 @@ QMessageBox::StandardButton StandardOf(forms::ModalResult result) {
 
 }  // namespace
 
+int TitleRoom(const QString& title) {
+    // A window manager draws titles larger and bold, beside its icon and buttons.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 13 / 10 : 14);
+    return QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecoration;
+}
+
+void KeepTitleInView(QMessageBox& box) {
+    // Qt sizes the box to its layout: a spacer as wide as the title keeps
+    // the title whole. Added last, since setting the text rebuilds the layout.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
+}
+
 // Never a hidden window: it may be one on its way out, which would take the
 // box with it.
 QWidget* ActiveWindow() {
@@ -52,6 +69,7 @@ forms::ModalResult QtBackend::Impl::Message(forms::MsgType type, const std::stri
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(StandardOf(defaultButton));
     if (buttons != forms::MsgButtons::Ok) box.setEscapeButton(QMessageBox::Cancel);
+    KeepTitleInView(box);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return forms::ModalResult::Ok;
@@ -67,7 +85,9 @@ bool QtBackend::Impl::RunFileDialog(forms::FileDialog& dialog) {
     // Qt's own dialog: the same on every desktop, and under the program's control.
     box.setOption(QFileDialog::DontUseNativeDialog);
     box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed for a file that is not there is the caller's to report
+    // ("File not found"), not the dialog's to refuse.
+    box.setFileMode(QFileDialog::AnyFile);
     box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
     const QStringList filters = NameFiltersOf(dialog.Filter);
     if (!filters.isEmpty()) box.setNameFilters(filters);

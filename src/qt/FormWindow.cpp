@@ -63,6 +63,10 @@ void FormWindow::SetClientSize(int width, int height, bool fixed) {
 MainFormWindow::MainFormWindow(bool withMenuBar) { Frame(this, withMenuBar); }
 
 void MainFormWindow::closeEvent(QCloseEvent* event) {
+    if (CloseQuery && !CloseQuery()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (Closed) Closed();
 }
@@ -70,8 +74,9 @@ void MainFormWindow::closeEvent(QCloseEvent* event) {
 ModalFormWindow::ModalFormWindow(bool withMenuBar) { Frame(this, withMenuBar); }
 
 void ModalFormWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -43,6 +43,8 @@ public:
     void SetClientSize(int width, int height, bool fixed);
     // Called when the window closes, by its close box or by the program.
     std::function<void()> Closed;
+    // Asked first when the main window is to close; false keeps it open.
+    std::function<bool()> CloseQuery;
 
 protected:
     void Frame(QWidget* window, bool withMenuBar);
@@ -69,7 +71,8 @@ public:
     QDialog* Dialog() override { return this; }
 
 protected:
-    // A form closes by its close box or its own buttons, not by Escape.
+    // Escape closes the window as its close box does: through closeEvent,
+    // never by rejecting the dialog behind the form's back.
     void keyPressEvent(QKeyEvent* event) override;
 };
 

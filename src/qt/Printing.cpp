@@ -7,6 +7,7 @@
 
 #include "BackendImpl.h"
 #include "Dialogs.h"
+#include "RichText.h"
 #include "platform/Errors.h"
 
 namespace qtui {
@@ -44,7 +45,10 @@ void QtBackend::Impl::Print(const std::string& title, const forms::RichEdit& tex
     document.setMetaInformation(QTextDocument::DocumentTitle, name);
     QStringList lines;
     for (const std::string& line : text.Lines()) lines << QString::fromStdString(line);
-    document.setPlainText(lines.join(QLatin1Char('\n')));  // one paragraph per line
+    if (text.Styles().empty())
+        document.setPlainText(lines.join(QLatin1Char('\n')));  // one paragraph per line
+    else
+        FillStyled(document, text);  // a document prints as it is shown
 
     QPainter painter;
     if (!painter.begin(printer_.get())) {

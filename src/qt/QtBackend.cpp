@@ -6,6 +6,7 @@
 #include "BackendImpl.h"
 #include "FormWindow.h"
 #include "InputFilter.h"
+#include "KeyboardOrder.h"
 #include "LocaleDate.h"
 #include "platform/ShortDate.h"
 
@@ -20,7 +21,7 @@ QtBackend::Impl::Impl(int& argc, char** argv) {
     InitPictures();
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The same look on every desktop, sized for the forms' designed bounds.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new MenuKeysStyle(QStyleFactory::create("Fusion")));
     QFont font("Liberation Sans");
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);  // as wide as the 8 point face the bounds were laid out for

@@ -4,6 +4,7 @@
 
 #include "BackendImpl.h"
 #include "FormWindow.h"
+#include "KeyboardOrder.h"
 
 namespace qtui {
 
@@ -20,6 +21,10 @@ Qt::WindowFlags FlagsOf(const forms::Form& form, bool main) {
 }
 
 }  // namespace
+
+void QtBackend::Impl::OrderTabs(forms::Form& form) {
+    SetTabOrder(ScreenOrder(form, [this](const forms::Control& control) { return WidgetOf(control); }));
+}
 
 FormWindow* QtBackend::Impl::WindowOf(const forms::Form& form) const {
     auto it = windows_.find(&form);
@@ -52,8 +57,12 @@ FormWindow* QtBackend::Impl::BuildForm(forms::Form& form) {
         SyncScope scope(*this);
         SyncForm(form, *frame);
     }
-    if (withMenu) BuildMenu(form, frame->MenuBar());
+    if (withMenu) {
+        BuildMenu(form, frame->MenuBar());
+        OpenMenuOnF10(window, frame->MenuBar());
+    }
     BuildChildren(form, frame->Client());
+    OrderTabs(form);
     return frame;
 }
 
@@ -70,6 +79,7 @@ void QtBackend::Impl::Run(forms::Form& mainForm) {
         if (mainForm.Showing()) mainForm.DoClose();
         EndProgram();
     };
+    frame->CloseQuery = [&mainForm] { return mainForm.CanClose(); };
     if (mainForm.WindowState() == forms::WindowPlacement::Maximized)
         window->showMaximized();
     else
@@ -84,6 +94,7 @@ void QtBackend::Impl::Run(forms::Form& mainForm) {
     endRequested_ = false;
     if (WindowOf(mainForm)) {
         frame->Closed = nullptr;
+        frame->CloseQuery = nullptr;
         window->hide();
     }
     mainForm_ = nullptr;
@@ -94,6 +105,7 @@ void QtBackend::Impl::ShowModal(forms::Form& form) {
     FormWindow* frame = BuildForm(form);
     QDialog* dialog = frame->Dialog();
     if (!dialog) return;  // the main form is never modal
+    OrderTabs(form);  // controls may have moved since the form was built
     QPointer<QDialog> guard(dialog);
     // The form's show step runs once the window is up and its loop turns,
     // so that the step may close it again.

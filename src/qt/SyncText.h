@@ -22,3 +22,13 @@ inline QStringList TextsOf(const std::vector<std::string>& items, std::size_t fi
 inline bool Covers(forms::Change what, forms::Change part) { return what == forms::Change::All || what == part; }
 
 }  // namespace qtui
+
+namespace qtui {
+
+// A caption shown as it stands: an "&" is no access letter.
+inline QString PlainCaption(QString text) { return text.replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+// A window title shown as it stands: "[*]" is no placeholder.
+inline QString PlainTitle(QString text) { return text.replace(QLatin1String("[*]"), QLatin1String("[*][*]")); }
+
+}  // namespace qtui

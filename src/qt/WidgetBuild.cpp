@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include "BackendImpl.h"
+#include "CellTips.h"
 #include "EditLimit.h"
 #include "GaugeBar.h"
 #include "InputFilter.h"
@@ -44,6 +46,59 @@ protected:
         QPushButton::keyPressEvent(event);
     }
 };
+
+// A pick-only list that selects the entry typed: "2" picks 2, and "1" then
+// "2" typed quickly picks 12, as the entries are whole numbers or words.
+class TypedComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text();
+        const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+        if (isEditable() || !plain || typed.size() != 1 || !typed[0].isPrint() || typed[0].isSpace()) {
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        if (!typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval()) search_.clear();
+        typing_.start();
+        search_ += typed;
+        // The entry that is the text typed, else the first that begins with it.
+        int found = findText(search_, Qt::MatchFixedString);
+        if (found < 0) found = findText(search_, Qt::MatchStartsWith);
+        if (found < 0) {
+            search_ = typed;  // a new word begins
+            found = findText(search_, Qt::MatchFixedString);
+            if (found < 0) found = findText(search_, Qt::MatchStartsWith);
+        }
+        event->accept();
+        if (found < 0 || found == currentIndex()) return;
+        setCurrentIndex(found);
+        emit activated(found);
+    }
+
+private:
+    QString search_;
+    QElapsedTimer typing_;
+};
+
+// The selected cell is highlighted only while the grid has the focus until
+// the user picks a cell: from then on the picked cell stays marked, in a
+// paler colour, while the user works elsewhere (Undo acts on that line).
+void ShowSelectionUnfocused(QTableWidget* table, bool shown) {
+    const char* const kShown = "quorvaneSelectionShown";
+    if (table->property(kShown).toBool() == shown && table->property(kShown).isValid()) return;
+    table->setProperty(kShown, shown);
+    QPalette palette = table->palette();
+    const QColor active = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor pale = QColor::fromRgbF((active.redF() + base.redF()) / 2, (active.greenF() + base.greenF()) / 2,
+                                         (active.blueF() + base.blueF()) / 2);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, shown ? pale : base);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+    table->setPalette(palette);
+}
 
 QFrame* NewFrame(QWidget* parent, int shape, int shadow) {
     auto* frame = new QFrame(parent);
@@ -84,6 +139,7 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
     if (dynamic_cast<forms::Label*>(&control)) {
         auto* label = new QLabel(parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);  // a label may show data
         widget = label;
         passive = true;
     } else if (dynamic_cast<forms::Button*>(&control)) {
@@ -121,7 +177,7 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         widget = new GaugeBar(parent);
         passive = true;
     } else if (dynamic_cast<forms::ComboBox*>(&control)) {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new TypedComboBox(parent);
         combo->setEditable(false);
         widget = combo;
     } else if (dynamic_cast<forms::ListBox*>(&control)) {
@@ -129,6 +185,8 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         // One line of text each: thousands of entries are laid out without
         // measuring each one.
         view->setUniformItemSizes(true);
+        view->setTextElideMode(Qt::ElideRight);
+        view->setItemDelegate(new CellTipDelegate(view));
         widget = view;
     } else if (dynamic_cast<forms::StringGrid*>(&control)) {
         auto* table = new QTableWidget(parent);
@@ -137,21 +195,20 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
             header->setMinimumSectionSize(1);
             header->setSectionResizeMode(QHeaderView::Fixed);
+            // A heading row drawn by the header stays put while the rows scroll.
+            header->setSectionsClickable(false);
+            header->setHighlightSections(false);
+            header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            header->setTextElideMode(Qt::ElideRight);
         }
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setWordWrap(false);
-        table->setTextElideMode(Qt::ElideNone);
+        table->setTextElideMode(Qt::ElideRight);
+        table->setItemDelegate(new CellTipDelegate(table));
         table->setCornerButtonEnabled(false);
         table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        // The selected cell is highlighted only while the grid has the focus,
-        // so a grid the user is not working in shows no stray cell.
-        QPalette palette = table->palette();
-        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-            palette.setColor(QPalette::Inactive, role,
-                             palette.color(QPalette::Inactive, role == QPalette::Highlight ? QPalette::Base
-                                                                                           : QPalette::Text));
-        table->setPalette(palette);
+        ShowSelectionUnfocused(table, false);
         widget = table;
     } else if (dynamic_cast<forms::StatusBar*>(&control)) {
         widget = new QStatusBar(parent);
@@ -244,8 +301,9 @@ void QtBackend::Impl::ConnectUser(forms::Control& control, QWidget* widget) {
         }
     } else if (auto* grid = dynamic_cast<forms::StringGrid*>(&control)) {
         auto* table = static_cast<QTableWidget*>(widget);
-        auto pick = [this, grid](int row, int col) {
+        auto pick = [this, grid, table](int row, int col) {
             if (Syncing() || row < 0 || col < 0 || IsFixedCell(*grid, col, row)) return;
+            ShowSelectionUnfocused(table, true);
             grid->Select(col, row);
             grid->Click();
         };

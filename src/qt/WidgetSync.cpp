@@ -20,6 +20,8 @@
 #include "FormWindow.h"
 #include "GaugeBar.h"
 #include "Glyphs.h"
+#include "KeyboardOrder.h"
+#include "RichText.h"
 #include "SyncText.h"
 
 namespace qtui {
@@ -45,6 +47,7 @@ void SyncPanelCaption(QFrame* frame, const std::string& caption) {
         label = new QLabel(frame);
         label->setObjectName(QStringLiteral("caption"));
         label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->lower();
         label->show();
@@ -62,6 +65,7 @@ void SyncStatusBar(const forms::StatusBar& bar, QStatusBar* widget) {
         for (std::size_t i = 0; i < panels.size(); ++i) {
             auto* label = new QLabel(widget);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setTextFormat(Qt::PlainText);  // a customer's name, a topic
             // The last panel runs to the end of the bar, as a status bar's
             // last part does, so a long text there is not cut at its width.
             widget->addWidget(label, i + 1 == panels.size() ? 1 : 0);
@@ -124,6 +128,10 @@ int DocumentPosition(const std::vector<std::string>& lines, int offset) {
 // The lines replaced whole: only the new lines go in when the old ones are
 // all still there, since a document is laid out line by line.
 void ShowLines(const forms::RichEdit& rich, QTextEdit* text) {
+    if (!rich.Styles().empty()) {
+        FillStyled(*text->document(), rich);
+        return;
+    }
     const QString wanted = TextsOf(rich.Lines()).join(QLatin1Char('\n'));
     const QString shown = text->toPlainText();
     if (shown == wanted) return;
@@ -139,7 +147,7 @@ void ShowLines(const forms::RichEdit& rich, QTextEdit* text) {
 // Lines appended from first on: the document holds the lines before them.
 void AppendLines(const forms::RichEdit& rich, QTextEdit* text, int first) {
     QTextDocument* document = text->document();
-    if (first <= 0 || document->isEmpty() || document->blockCount() != first) {
+    if (first <= 0 || !rich.Styles().empty() || document->isEmpty() || document->blockCount() != first) {
         ShowLines(rich, text);
         return;
     }
@@ -227,7 +235,7 @@ void QtBackend::Impl::Changed(forms::Control& control, forms::Change what, int i
 }
 
 void QtBackend::Impl::SyncForm(forms::Form& form, FormWindow& window, forms::Change what) {
-    if (Covers(what, forms::Change::Text)) window.Window()->setWindowTitle(Q(form.Caption()));
+    if (Covers(what, forms::Change::Text)) window.Window()->setWindowTitle(PlainTitle(Q(form.Caption())));
     if (Covers(what, forms::Change::Bounds))
         window.SetClientSize(form.ClientWidth(), form.ClientHeight(), form.Border() == forms::BorderStyle::Single);
 }
@@ -259,7 +267,7 @@ void QtBackend::Impl::SyncContent(forms::Control& control, QWidget* widget, form
         if (Covers(what, Change::Text)) push->setText(Q(button->Caption()));
         if (Covers(what, Change::Look)) push->setIcon(GlyphIcon(button->Glyph()));
     } else if (auto* group = dynamic_cast<forms::GroupBox*>(&control)) {
-        if (Covers(what, Change::Text)) static_cast<QGroupBox*>(widget)->setTitle(Q(group->Caption()));
+        if (Covers(what, Change::Text)) static_cast<QGroupBox*>(widget)->setTitle(PlainCaption(Q(group->Caption())));
     } else if (auto* panel = dynamic_cast<forms::Panel*>(&control)) {
         // The caption covers the whole panel, so it follows the panel's size.
         if (Covers(what, Change::Text) || what == Change::Bounds)
@@ -308,6 +316,9 @@ void QtBackend::Impl::SyncContent(forms::Control& control, QWidget* widget, form
 
 namespace {
 constexpr int kGridLine = 1;
+
+// A grid with one fixed row and no fixed column shows that row as its header.
+bool HeaderRowOf(const forms::StringGrid& grid) { return grid.FixedRows() == 1 && grid.FixedCols() == 0; }
 }  // namespace
 
 void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QWidget* widget, forms::Change what) {
@@ -331,6 +342,13 @@ void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table
     const unsigned options = grid.Options();
     table->setShowGrid((options & (forms::goVertLine | forms::goHorzLine)) != 0);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One heading row is the table's header, which does not scroll; its row
+    // stays in the table, hidden, so rows keep the model's numbers.
+    const bool headed = HeaderRowOf(grid);
+    QHeaderView* header = table->horizontalHeader();
+    if (header->isVisible() != headed) header->setVisible(headed);
+    if (headed) header->setFixedHeight(grid.DefaultRowHeight() + kGridLine);
+    if (grid.RowCount() > 0) table->setRowHidden(0, headed);
 
     // Cells set outside the grid were not drawn: those the new shape shows
     // are drawn now. A grid that grows redraws only what it grew by.
@@ -360,6 +378,14 @@ void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
     auto* table = qobject_cast<QTableWidget*>(WidgetOf(grid));
     if (!table || row >= table->rowCount() || col >= table->columnCount()) return;
     SyncScope scope(*this);
+    if (row == 0 && HeaderRowOf(grid)) {
+        QTableWidgetItem* head = table->horizontalHeaderItem(col);
+        if (!head) {
+            head = new QTableWidgetItem;
+            table->setHorizontalHeaderItem(col, head);
+        }
+        head->setText(Q(grid.Cell(col, row)));
+    }
     QTableWidgetItem* item = table->item(row, col);
     if (!item) {
         item = new QTableWidgetItem;
@@ -383,7 +409,17 @@ void QtBackend::Impl::SyncMenuItem(forms::MenuItem& item, forms::Change what) {
     auto it = actions_.find(&item);
     if (it == actions_.end() || !it->second) return;
     QAction* action = it->second;
-    if (Covers(what, Change::Text) && !item.IsSeparator()) action->setText(Q(item.Caption()));
+    if (Covers(what, Change::Text) && !item.IsSeparator()) {
+        // Captions are kept as given; the access letter is the menu's own.
+        std::vector<QString> before;
+        if (item.Parent())
+            for (forms::Control* sibling : item.Parent()->Children()) {
+                if (sibling == &item) break;
+                if (auto* other = dynamic_cast<forms::MenuItem*>(sibling); other && !other->IsSeparator())
+                    before.push_back(Q(other->Caption()));
+            }
+        action->setText(WithAccessLetter(Q(item.Caption()), before));
+    }
     if (Covers(what, Change::Enabled)) action->setEnabled(item.Enabled());
     if (Covers(what, Change::Visible)) action->setVisible(item.Visible());
     if (Covers(what, Change::Hint)) action->setToolTip(Q(item.Hint()));

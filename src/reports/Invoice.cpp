@@ -104,7 +104,7 @@ void TInvoiceForm::LayoutInvoice() {
 
     amountLine("Charges:", "Amounts:");
     WriteRuleLine();
-    amountLine("Labor:", main.LaborAmount->Text());
+    amountLine("Labor:", main.LaborText());
     amountLine("Shipping:", totals.Cell(0, 1));
     amountLine("Tax Total:", totals.Cell(1, 1));
     amountLine("Sub Total:", totals.Cell(2, 1));

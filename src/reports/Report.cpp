@@ -16,6 +16,7 @@
 #include "forms/Declare.h"
 #include "help/Help.h"
 #include "platform/Errors.h"
+#include "settings/WorkingFileGuard.h"
 #include "store/RecordFile.h"
 
 namespace reports {
@@ -60,6 +61,7 @@ void TReportForm::StartReportClick() {
 void TReportForm::SaveReportClick() {
     SaveDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!SaveDialog1->Execute()) return;
+    if (settings::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = NextSalesRow;
     std::vector<std::string> lines{std::to_string(count)};
     for (int row = 1; row <= count; ++row)

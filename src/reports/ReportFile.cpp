@@ -6,6 +6,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 #include "platform/TextLines.h"
 
 namespace reports {
@@ -24,7 +25,11 @@ const std::string& ReportFileText::Line(std::size_t i) const {
 }
 
 ReportFileText ReadReportFile(const std::string& path, int linesPerRow) {
-    const std::string text = platform::FromAnsi(platform::ReadWholeFile(path));
+    return ParseReportFile(platform::ReadWholeFile(path), linesPerRow);
+}
+
+ReportFileText ParseReportFile(const std::string& bytes, int linesPerRow) {
+    const std::string text = platform::FromAnsi(bytes);
     ReportFileText report;
 
     // The count: blanks and line ends before it are skipped, the rest of its
@@ -52,9 +57,7 @@ ReportFileText ReadReportFile(const std::string& path, int linesPerRow) {
 void WriteReportFile(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += platform::ToAnsi(line) + "\r\n";
-    platform::File file(path, platform::OpenMode::Create);
-    file.Write(bytes);
-    file.Close();
+    platform::ReplaceFile(path, bytes);
 }
 
 }  // namespace reports

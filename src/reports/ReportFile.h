@@ -20,8 +20,11 @@ struct ReportFileText {
 // each) fails with "Invalid numeric input", so a damaged file never builds a
 // huge grid.
 ReportFileText ReadReportFile(const std::string& path, int linesPerRow);
+// The same from the file's bytes.
+ReportFileText ParseReportFile(const std::string& bytes, int linesPerRow);
 
-// Creates the file afresh and writes the lines, each ended by CR LF.
+// Writes the lines, each ended by CR LF, in place of the file: an existing
+// report is replaced only once the new one is whole on the disk.
 void WriteReportFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace reports

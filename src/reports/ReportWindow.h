@@ -25,6 +25,7 @@ inline void AddReportDialogs(forms::Form& form, const std::string& kind, forms::
         dialog->FileName = kind + ".rpt";
         dialog->Filter = kind + " Report Files|*.rpt";
     }
+    open->Filter += "|All files|*";  // a report saved without the extension opens too
     save->Title = "Save " + kind + " Report";
     save->OverwritePrompt = true;
     save->HideReadOnly = true;

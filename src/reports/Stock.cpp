@@ -16,6 +16,7 @@
 #include "help/Help.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
+#include "settings/WorkingFileGuard.h"
 
 namespace reports {
 
@@ -59,6 +60,7 @@ void TStockForm::StartReportClick() {
 void TStockForm::SaveReportClick() {
     SaveDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!SaveDialog1->Execute()) return;
+    if (settings::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = InventoryRowCount;
     std::vector<std::string> lines{std::to_string(count)};
     for (int row = 1; row <= count; ++row)

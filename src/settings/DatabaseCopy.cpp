@@ -2,23 +2,27 @@
 
 #include <climits>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/Errors.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
+#include "platform/SameFile.h"
 
 namespace settings {
 
 namespace {
-constexpr std::size_t kBlockSize = 501;
-}
 
-void CopyDatabaseFile(const std::string& source, const std::string& destination, forms::Gauge& gauge) {
+constexpr std::size_t kBlockSize = 501;
+
+// In the order a copy goes: the source opened (a missing one fails before
+// the destination is touched), the gauge set, the new content written beside
+// the destination, which it replaces only once it is whole and on the disk.
+void Copy(const std::string& source, const std::string& destination, const std::string& tmp, forms::Gauge& gauge) {
+    if (IsSameFile(source, destination)) throw SameFileError(destination);
     platform::File from(source, platform::OpenMode::Read);
     const std::int64_t blocks = from.Size() / static_cast<std::int64_t>(kBlockSize);
     gauge.SetMaxValue(blocks > INT_MAX ? INT_MAX : static_cast<int>(blocks));
-    platform::File to(destination, platform::OpenMode::Create);
+    platform::FileReplacement to(destination, tmp);
     char block[kBlockSize];
     std::size_t numRead = 0;
     do {
@@ -27,24 +31,24 @@ void CopyDatabaseFile(const std::string& source, const std::string& destination,
         gauge.AddProgress(1);
     } while (numRead > 0);
     from.Close();
-    to.Flush();
-    to.Close();
+    to.Commit();
+}
+
+}  // namespace
+
+void CopyDatabaseFile(const std::string& source, const std::string& destination, forms::Gauge& gauge) {
+    Copy(source, destination, "", gauge);
 }
 
 void ReplaceDatabaseFile(const std::string& source, const std::string& working, const std::string& tmp,
                          forms::Gauge& gauge) {
-    try {
-        CopyDatabaseFile(source, tmp, gauge);
-        platform::Files().Rename(tmp, working);
-    } catch (const platform::Error&) {
-        platform::Files().Remove(tmp);
-        throw;
-    }
+    Copy(source, working, tmp, gauge);
 }
 
-bool IsSameFile(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
+bool IsSameFile(const std::string& a, const std::string& b) { return platform::IsSameFile(a, b); }
+
+platform::Error SameFileError(const std::string& path) {
+    return platform::Error("\"" + path + "\" is the file being copied: choose another file.");
 }
 
 }  // namespace settings

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "forms/Controls.h"
+#include "platform/Errors.h"
 
 namespace settings {
 
-// Copies the source over the destination, created afresh. The source is
-// opened first, so a missing source leaves the destination untouched.
+// Copies the source over the destination. The source is opened first, so a
+// missing source leaves the destination untouched; the copy takes the
+// destination's place only when it is whole and on the disk. A source and
+// destination that are one file are refused before anything is written.
 void CopyDatabaseFile(const std::string& source, const std::string& destination, forms::Gauge& gauge);
 
 // Replaces a working database by a copy of the source. The copy goes to the
@@ -17,7 +20,9 @@ void CopyDatabaseFile(const std::string& source, const std::string& destination,
 void ReplaceDatabaseFile(const std::string& source, const std::string& working, const std::string& tmp,
                          forms::Gauge& gauge);
 
-// True when both paths name one existing file, however they are spelled.
+// True when both paths name one file, however they are spelled.
 bool IsSameFile(const std::string& a, const std::string& b);
+// The refusal of a copy onto the file it reads.
+platform::Error SameFileError(const std::string& path);
 
 }  // namespace settings

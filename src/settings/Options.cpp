@@ -10,6 +10,7 @@
 #include "forms/Declare.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 #include "platform/FileSystem.h"
 #include "platform/ShortDate.h"
 
@@ -293,7 +294,8 @@ void TOptionsForm::ReadOptionSettings() {
 }
 
 // The record goes to a temporary file beside Options.dat, which then takes
-// its place in one step: a save that fails leaves the old settings whole.
+// its place in one step once it is on the disk: a save that fails leaves the
+// old settings whole.
 void TOptionsForm::SaveOptionSettings() {
     store::OptionsRecord& r = OptionsBuffer;
     r.OwnerFirstName = OwnerFirstName->Text();
@@ -318,17 +320,9 @@ void TOptionsForm::SaveOptionSettings() {
     char bytes[store::OptionsRecord::Size];
     r.Encode(bytes);
     const std::string& dat = OptionsDat();
-    const std::string tmp = dat.substr(0, dat.size() - 4) + ".tmp";
-    try {
-        platform::File file(tmp, platform::OpenMode::Create);
-        file.Write(bytes, sizeof bytes);
-        file.Flush();
-        file.Close();
-        platform::Files().Rename(tmp, dat);
-    } catch (const platform::Error&) {
-        platform::Files().Remove(tmp);
-        throw;
-    }
+    platform::FileReplacement file(dat, dat.substr(0, dat.size() - 4) + ".tmp");
+    file.Write(bytes, sizeof bytes);
+    file.Commit();
 }
 
 // --- helpers ---

@@ -1,10 +1,11 @@
 // The database file tools of the settings menu: whole databases opened from,
 // saved to and deleted as files.
 #include <filesystem>
-#include <initializer_list>
+#include <vector>
 
 #include "DatabaseCopy.h"
 #include "Options.h"
+#include "WorkingFileGuard.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
 #include "platform/FileSystem.h"
@@ -26,18 +27,11 @@ void SetUpDialog(FileDialog& dialog, const char* title, const char* filter, cons
 // that is one of the working files is refused: the copy would empty or
 // overwrite it in place.
 bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
-                        std::initializer_list<const std::string*> workingFiles) {
+                        const std::vector<std::string>& workingFiles) {
     dialog.InitialDir = exportFolder;
     dialog.FileName = std::filesystem::path(dialog.FileName).filename().string();
     if (!dialog.Execute()) return false;
-    for (const std::string* working : workingFiles) {
-        if (!IsSameFile(dialog.FileName, *working)) continue;
-        const std::string name = std::filesystem::path(*working).filename().string();
-        MessageDlg("\"" + name + "\" is a working database file: choose another file.", MsgType::Warning,
-                   MsgButtons::Ok);
-        return false;
-    }
-    return true;
+    return !RefuseWorkingFile(workingFiles, dialog.FileName);
 }
 
 }  // namespace
@@ -62,23 +56,27 @@ void TOptionsForm::WireDatabaseTools() {
 // The timer recounts the invoices of the new file and reports it ready.
 void TOptionsForm::OpenInvoiceDatabaseClick() {
     desk::TMainForm& main = *W.MainForm;
+    if (!main.LeaveDesk()) return;
     const store::DataFiles& files = main.Files;
     main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Up Dating Invoice Database......Busy"));
-    if (!ChooseDatabaseFile(*OpenDialog1, files.ExportFolder, {&files.InvoiceDat, &files.InvoiceTmp})) {
+    if (!ChooseDatabaseFile(*OpenDialog1, files.ExportFolder, {files.InvoiceDat, files.InvoiceTmp})) {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
         return;
     }
     ReplaceDatabaseFile(OpenDialog1->FileName, files.InvoiceDat, files.InvoiceTmp, *Gauge1);
+    main.InvoiceDatabaseReplaced();
     Timer1->SetEnabled(true);
     Gauge1->SetProgress(0);
     ExitOptions->SetFocus();
 }
 
 void TOptionsForm::OpenInventoryDatabaseClick() {
+    if (!W.MainForm->LeaveDesk()) return;
     const store::DataFiles& files = W.MainForm->Files;
-    if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder, {&files.InventoryDat, &files.InventoryTmp})) {
+    if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder, {files.InventoryDat, files.InventoryTmp})) {
         ReplaceDatabaseFile(OpenDialog2->FileName, files.InventoryDat, files.InventoryTmp, *Gauge1);
         MessageDlg("\"Inventory Data\" loaded.", MsgType::Information, MsgButtons::Ok);
+        W.MainForm->InventoryDatabaseReplaced();
     }
     Gauge1->SetProgress(0);
     ExitOptions->SetFocus();
@@ -90,8 +88,7 @@ void TOptionsForm::SaveInvoiceClick() {
     desk::TMainForm& main = *W.MainForm;
     const store::DataFiles& files = main.Files;
     main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Saving Invoice Database......Busy"));
-    if (ChooseDatabaseFile(*SaveDialog1, files.ExportFolder,
-                           {&files.InvoiceDat, &files.InvoiceTmp, &files.InventoryDat, &files.InventoryTmp})) {
+    if (ChooseDatabaseFile(*SaveDialog1, files.ExportFolder, files.WorkingFiles())) {
         CopyDatabaseFile(files.InvoiceDat, SaveDialog1->FileName, *Gauge1);
         Gauge1->SetProgress(0);
         ExitOptions->SetFocus();
@@ -102,8 +99,7 @@ void TOptionsForm::SaveInvoiceClick() {
 
 void TOptionsForm::SaveInventoryClick() {
     const store::DataFiles& files = W.MainForm->Files;
-    if (ChooseDatabaseFile(*SaveDialog2, files.ExportFolder,
-                           {&files.InvoiceDat, &files.InvoiceTmp, &files.InventoryDat, &files.InventoryTmp})) {
+    if (ChooseDatabaseFile(*SaveDialog2, files.ExportFolder, files.WorkingFiles())) {
         CopyDatabaseFile(files.InventoryDat, SaveDialog2->FileName, *Gauge1);
         MessageDlg("\"Inventory Data\" copied.", MsgType::Information, MsgButtons::Ok);
     }
@@ -114,23 +110,27 @@ void TOptionsForm::SaveInventoryClick() {
 // The timer's count creates the new, empty Invoice.dat.
 void TOptionsForm::DeleteInvoiceDataFile1Click() {
     desk::TMainForm& main = *W.MainForm;
+    if (!main.LeaveDesk()) return;
     main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Up Dating Invoice Database......Busy"));
     if (MessageDlg("Are you sure you want to \"Delete\" all \"Invoices\" from the database?", MsgType::Warning,
-                   MsgButtons::OkCancel) != ModalResult::Ok) {
+                   MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok) {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
         return;
     }
     platform::Files().Remove(main.Files.InvoiceDat);
+    main.InvoiceDatabaseReplaced();
     Timer1->SetEnabled(true);
 }
 
 // Inventory.dat stays absent until the next product is added.
 void TOptionsForm::DeleteInventoryFile1Click() {
+    if (!W.MainForm->LeaveDesk()) return;
     if (MessageDlg("Are you sure you want to \"Delete\" all \"Products\" from the database?", MsgType::Warning,
-                   MsgButtons::OkCancel) != ModalResult::Ok)
+                   MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok)
         return;
     platform::Files().Remove(W.MainForm->Files.InventoryDat);
     MessageDlg("\"Product Database\" Deleted.", MsgType::Information, MsgButtons::Ok);
+    W.MainForm->InventoryDatabaseReplaced();
 }
 
 }  // namespace settings

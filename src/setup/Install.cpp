@@ -112,6 +112,7 @@ void TSetForm::InstallClick() {
                               "version and its files shown in the list box to the right?",
                           forms::MsgType::Warning, forms::MsgButtons::OkCancel) != forms::ModalResult::Ok)
         return;
+    if (RefuseSelfCopies()) return;
     CreateFolders();
     CopyFiles();
 }

@@ -45,6 +45,8 @@ public:
     void RestoreShortcut();
     void CreateFolders();
     void CopyFiles();
+    // True, after an error box, when a source file is its own target.
+    bool RefuseSelfCopies();
     // The drive path at which the file was created.
     std::string CreateTargetFile(const std::string& target);
 

@@ -13,6 +13,8 @@
 #include "platform/Drives.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
+#include "platform/SameFile.h"
 
 namespace setup {
 
@@ -31,9 +33,9 @@ void TSetForm::RestoreShortcut() {
 
     const std::string& name = Line(*SourceFiles, 0);
     if (!InsideSetupFolder(name)) throw platform::CannotCreateFile(name);
-    platform::File restored(SetupFile(name), platform::OpenMode::Create);
+    platform::FileReplacement restored(SetupFile(name));
     restored.Write(buffer, count);
-    restored.Close();
+    restored.Commit();
 }
 
 // Only the last level of each folder is made; "Folders.inf" lists parents
@@ -53,8 +55,11 @@ void TSetForm::CopyFiles() {
         std::string source = SetupFile(SourceName(k));
         std::string target = *platform::LocalPath(CreateTargetFile(FileNames->Item(k)));
 
+        // The new file is made beside the old one and renamed into place, so
+        // a program that is running keeps running and a failed copy leaves
+        // the old file whole.
         platform::File from(source, platform::OpenMode::Read);
-        platform::File to(target, platform::OpenMode::Create);
+        platform::FileReplacement to(target);
         char block[kBlockBytes];
         std::size_t count;
         do {
@@ -63,18 +68,38 @@ void TSetForm::CopyFiles() {
             Gauge1->AddProgress(1);
         } while (count > 0);
         from.Close();
-        to.Close();
-        platform::Files().CopyExecutable(source, target);
+        to.CopyExecutable(source);
+        to.Commit();
     }
     Finish(ProductName() + " Installation Finished.");
+}
+
+// A source that is its own target (Setup started in the folder it installs
+// into) would be replaced by itself: refused before anything is written.
+bool TSetForm::RefuseSelfCopies() {
+    for (int k = 0; k < FileNames->Count(); ++k) {
+        const std::string source = SetupFile(SourceName(k));
+        const std::string& target = FileNames->Item(k);
+        for (char drive : {target.empty() ? 'C' : target[0], 'D', 'E', 'F', 'G'}) {
+            auto local = platform::LocalPath(OnDrive(target, drive));
+            if (!local || !platform::IsSameFile(source, *local)) continue;
+            forms::MessageDlg("\"" + source + "\" is the file it would be installed as: start Setup from the " +
+                                  ProductName() + " distribution folder, not from the folder it installs into.",
+                              forms::MsgType::Error, forms::MsgButtons::Ok);
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string TSetForm::CreateTargetFile(const std::string& target) {
     std::optional<platform::InOutError> firstError;
     auto created = WithDriveFallback(target, [&](const std::string& path) {
+        // The file can be made where its replacement can: the old file
+        // itself is not touched until the copy is whole.
         try {
-            platform::File file(path, platform::OpenMode::Create);
-            file.Close();
+            platform::FileReplacement file(path);
+            file.Abandon();
             return true;
         } catch (const platform::InOutError& error) {
             if (!firstError) firstError = error;

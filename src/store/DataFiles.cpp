@@ -15,7 +15,12 @@ DataFiles DataFiles::Bind(const std::string& dataFolder) {
     f.InvoiceDat = dataFolder + "/Invoices/Invoice.dat";
     f.InvoiceTmp = dataFolder + "/Invoices/Invoice.tmp";
     f.OptionsDat = dataFolder + "/Options.dat";
+    f.HelpDocument = dataFolder + "/Quorhelp.rtf";
     return f;
+}
+
+std::vector<std::string> DataFiles::WorkingFiles() const {
+    return {InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat, HelpDocument};
 }
 
 void DataFiles::CreateFolders() const {

@@ -2,15 +2,19 @@
 // The data folder and the files below it, bound once when the main window is
 // first shown. Paths use this system's separator.
 #include <string>
+#include <vector>
 
 namespace store {
 
 struct DataFiles {
     std::string DataFolder;
     std::string InventoryFolder, InvoicesFolder, ExportFolder;
-    std::string InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat;
+    std::string InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat, HelpDocument;
 
     static DataFiles Bind(const std::string& dataFolder);
+    // Every file the program itself keeps: none may be the destination of a
+    // save, which would put other bytes in its place.
+    std::vector<std::string> WorkingFiles() const;
     // Creates the three folders, ignoring the results.
     void CreateFolders() const;
 };

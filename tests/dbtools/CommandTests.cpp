@@ -110,6 +110,7 @@ TEST_F(Commands, InventorySavedDeletedAndOpenedAgain) {
     EXPECT_EQ(s.Messages()[1].Text, "Are you sure you want to \"Delete\" all \"Products\" from the database?");
     EXPECT_EQ(s.Messages()[1].Type, MsgType::Warning);
     EXPECT_EQ(s.Messages()[1].Buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(s.Messages()[1].DefaultButton, forms::ModalResult::Cancel);  // Return keeps the data
     for (int i : {0, 2, 3}) EXPECT_EQ(s.Messages()[i].Type, MsgType::Information);
     EXPECT_EQ(Status(), "Ready!!!");
     EXPECT_TRUE(s.Backend.EnabledTimers().empty());
@@ -124,6 +125,7 @@ TEST_F(Commands, DeletingTheInvoiceDatabaseLeavesAnEmptyOne) {
     EXPECT_EQ(s.Messages()[0].Text, "Are you sure you want to \"Delete\" all \"Invoices\" from the database?");
     EXPECT_EQ(s.Messages()[0].Type, MsgType::Warning);
     EXPECT_EQ(s.Messages()[0].Buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(s.Messages()[0].DefaultButton, forms::ModalResult::Cancel);
     EXPECT_EQ(Status(), "Ready!!!");
     EXPECT_EQ(Bytes(kInvoiceDat), Pattern(3 * kInvoiceSize));
     EXPECT_TRUE(s.Backend.EnabledTimers().empty());

@@ -149,15 +149,15 @@ TEST_F(Copying, MissingSourceFailsWithFileNotFound) {
     }
 }
 
-// A save that fails keeps what reached the copy and stops there: no message
-// but the error, and the busy text stays.
+// A save that fails stops there: no message but the error, the busy text
+// stays, and no part of a copy is left where the user would take it for one.
 TEST_F(Copying, FailedSaveStopsAtTheFailingStep) {
     Write(kInvoiceDat, Pattern(1200));
     files_.FailAt(2, platform::FaultOp::Write);
     Run("SaveInvoice", PathOf("Xport/Copy.dat"));
     ASSERT_EQ(s.Messages().size(), 1u);
     EXPECT_EQ(s.Messages()[0].Text, "Disk full");
-    EXPECT_EQ(Bytes("Xport/Copy.dat"), Pattern(1200).substr(0, 501));
+    EXPECT_TRUE(std::filesystem::is_empty(s.PathOf("Xport")));
     EXPECT_EQ(Bytes(kInvoiceDat), Pattern(1200));
     EXPECT_EQ(Status(), "\"Saving Invoice Database......Busy\"");
 }
@@ -175,9 +175,10 @@ TEST_F(Copying, FailedOpenLeavesTheWorkingDatabaseWhole) {
         {"OpenInventoryDatabase", kInventoryDat, "Inventory/Inventory.tmp", false},
     };
     const std::string before = Pattern(2 * kInvoiceSize, 5);
-    const std::string after = Pattern(kInvoiceSize, 6);
-    Write("Xport/Backup.dat", after);
     for (const auto& c : cases) {
+        // Whole records: the opened inventory is listed again.
+        const std::string after = Pattern(c.counts ? kInvoiceSize : 7 * kProductSize, 6);
+        Write("Xport/Backup.dat", after);
         for (bool always : {false, true}) {
             int faultyRuns = 0;
             for (int n = 1;; ++n) {
@@ -199,6 +200,13 @@ TEST_F(Copying, FailedOpenLeavesTheWorkingDatabaseWhole) {
                     break;
                 }
                 ++faultyRuns;
+                if (!c.counts && Bytes(c.dat) == after) {
+                    // The open was done; the fault met the listing as it was loaded again.
+                    ASSERT_EQ(s.Messages().size(), 2u);
+                    EXPECT_EQ(s.Messages()[0].Text, "\"Inventory Data\" loaded.");
+                    EXPECT_EQ(Errors().size(), 1u);
+                    continue;
+                }
                 EXPECT_EQ(Bytes(c.dat), before);
                 ASSERT_EQ(s.Messages().size(), 1u);
                 EXPECT_EQ(Errors().size(), 1u);

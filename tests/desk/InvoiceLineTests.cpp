@@ -44,6 +44,9 @@ TEST_F(InvoiceLines, LineAmountsAndSubTotalAsDisplayed) {
     EXPECT_EQ(s.Main().RunningAmount, 9900);  // the total counts the displayed 0.99, not 0.999
 }
 
+// Shipping grows move by move. A switch changed while lines are on the desk
+// works the totals out again from the lines: the figures are those of the
+// same lines moved with the switches as they now stand.
 TEST_F(InvoiceLines, ShippingAccumulatesMoveByMove) {
     AddProduct({"Heavy", "1.00", "10", "16"});
     s.Check("MainForm", "ShippingEnable", true);
@@ -52,15 +55,22 @@ TEST_F(InvoiceLines, ShippingAccumulatesMoveByMove) {
     EXPECT_EQ(Total(kShipping), "10.24");
     Move("2");
     EXPECT_EQ(Total(kShipping), "20.48");
-    // Tax off for a later move: tax goes to 0, the shipping so far stays.
     s.Check("MainForm", "TaxEnable", true);
+    EXPECT_EQ(Total(kTax), "0.31");  // 7.75% of 4.00, at once
     Move("1");
     EXPECT_NE(Total(kTax), "0");
     s.Check("MainForm", "ShippingEnable", false);
+    EXPECT_EQ(Total(kShipping), "0");
+    EXPECT_EQ(Total(kTotal), "5.38");  // 5.00 and its tax 0.3875
     s.Check("MainForm", "TaxEnable", false);
     Move("1");
     EXPECT_EQ(Total(kTax), "0");
-    EXPECT_EQ(Total(kShipping), "25.60");
+    EXPECT_EQ(Total(kShipping), "0");
+    EXPECT_EQ(Total(kTotal), "6.00");
+    // On again: every line's shipping, as four moves with it on would have it.
+    s.Check("MainForm", "ShippingEnable", true);
+    EXPECT_EQ(Total(kShipping), "30.72");
+    EXPECT_EQ(Total(kTotal), "36.72");
 }
 
 TEST_F(InvoiceLines, LaborCountedOnceOnTheTotal) {
@@ -138,25 +148,33 @@ TEST_F(InvoiceLines, BadBoxesFailAtTheStepThatReadsThem) {
     EXPECT_EQ(s.LastMessage(), "'2,00' is not a valid floating point value");
     EXPECT_EQ(Line(kProduct, 1), "");
     EXPECT_EQ(Inventory()[0].Stock, "10");
-    // After the line is placed: the labor box. The line and its stock stay,
-    // the flags and the totals keep their old values.
+    // The boxes of the totals are read before the line is placed too: the
+    // move changes nothing, its stock stays in the file.
     s.Type("MainForm", "ProductPrice", "2.00");
     s.Type("MainForm", "LaborAmount", "lots");
     s.Check("MainForm", "LaborEnable", true);
     Move("1");
     EXPECT_EQ(s.LastMessage(), "'lots' is not a valid floating point value");
-    EXPECT_EQ(Line(kAmount, 1), "2.00");
-    EXPECT_EQ(Inventory()[0].Stock, "9");
+    EXPECT_EQ(Line(kAmount, 1), "");
+    EXPECT_EQ(Inventory()[0].Stock, "10");
+    EXPECT_EQ(s.Text("MainForm", "Stock"), "10");
     EXPECT_EQ(Total(kTotal), "");
     EXPECT_TRUE(s.Main().InvoiceEmpty);
-    // The tax box fails after shipping and sub total were shown.
+    EXPECT_EQ(s.Main().LineIndex, 1);
     s.Type("MainForm", "LaborAmount", "1.00");
     s.Type("MainForm", "TaxPercent", "x");
     s.Check("MainForm", "TaxEnable", true);
     Move("1");
     EXPECT_EQ(s.LastMessage(), "'x' is not a valid floating point value");
-    EXPECT_EQ(Total(kSubTotal), "4.00");
-    EXPECT_EQ(Total(kTotal), "");
+    EXPECT_EQ(Line(kAmount, 1), "");
+    EXPECT_EQ(Total(kSubTotal), "");
+    EXPECT_EQ(Inventory()[0].Stock, "10");
+    // With every box a number, the next move goes through whole.
+    s.Type("MainForm", "TaxPercent", "10");
+    Move("1");
+    EXPECT_EQ(Line(kAmount, 1), "2.00");
+    EXPECT_EQ(Total(kTotal), "3.20");
+    EXPECT_EQ(Inventory()[0].Stock, "9");
 }
 
 TEST_F(InvoiceLines, ClickingALineShowsItsProduct) {

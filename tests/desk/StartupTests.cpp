@@ -4,6 +4,7 @@
 
 #include "harness/Session.h"
 #include "store/InvoiceRecord.h"
+#include "store/OptionsRecord.h"
 #include "store/ProductRecord.h"
 
 namespace {
@@ -137,16 +138,49 @@ TEST(Startup, LongShortDateShownWhole) {
     EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/2026");
 }
 
-TEST(Startup, BrokenInventoryStopsTheFirstShowing) {
+// A part record at the end of Inventory.dat: the listing holds the products
+// before it, the error is shown once, and the settings, the splash window and
+// the count still follow, so that later sales are numbered right.
+TEST(Startup, BrokenInventoryIsListedUpToTheDamageAndStartUpGoesOn) {
     Session s;
-    harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), Records(store::ProductRecord::Size, 1) + "xx");
+    store::ProductRecord a, b;
+    a.Product = "Widget";
+    a.Stock = "4";
+    b.Product = "Gadget";
+    harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), ProductBytes({a, b}) + "xx");
+    harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), Records(store::InvoiceRecord::Size, 3));
     s.StartAndSettle();
-    ASSERT_FALSE(s.Messages().empty());
+    ASSERT_EQ(s.Messages().size(), 3u);
     EXPECT_EQ(s.Messages()[0].Type, MsgType::Error);
     EXPECT_EQ(s.Messages()[0].Text, "Read beyond end of file");
-    EXPECT_EQ(s.Messages().size(), 1u);  // no reminder, no splash, no count
-    EXPECT_TRUE(s.Backend.ModalForms.empty());
-    EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#:");
+    EXPECT_EQ(s.Messages()[1].Text.substr(0, 33), "Please enter and save your busine");
+    EXPECT_EQ(s.Messages()[2].Text, "Database Ready!!!");
+    EXPECT_EQ(s.Backend.ModalForms, std::vector<std::string>{"TitleForm"});
+    EXPECT_EQ(s.Find<forms::CheckListBox>("MainForm", "ProductListing").Items(),
+              (std::vector<std::string>{"Widget", "Gadget"}));
+    EXPECT_EQ(s.Text("MainForm", "Product"), "Widget");
+    EXPECT_EQ(s.Text("MainForm", "Stock"), "4");
+    EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 3");
+    EXPECT_EQ(s.Main().InvoiceCount, 3);
+    EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/26");
+    EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "Ready!!!");
+}
+
+// The settings are loaded after a damaged inventory as after a whole one.
+TEST(Startup, BrokenInventoryStillLoadsTheSettings) {
+    Session s;
+    harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), "short");
+    store::OptionsRecord options;
+    options.TaxableOn = 1;
+    char bytes[store::OptionsRecord::Size];
+    options.Encode(bytes);
+    harness::WriteFile(s.PathOf("Options.dat"), std::string(bytes, sizeof bytes));
+    s.StartAndSettle();
+    ASSERT_EQ(s.Messages().size(), 2u);
+    EXPECT_EQ(s.Messages()[0].Text, "Read beyond end of file");
+    EXPECT_EQ(s.Messages()[1].Text, "Database Ready!!!");
+    EXPECT_TRUE(s.Main().TaxEnable->Checked());
+    EXPECT_EQ(s.Find<forms::CheckListBox>("MainForm", "ProductListing").Count(), 0);
 }
 
 TEST(Startup, BrokenInvoiceFileKeepsTheLoadingText) {

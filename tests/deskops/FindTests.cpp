@@ -1,5 +1,6 @@
 // Finding saved invoices by the search modes, rebilling, and new invoices.
 #include <filesystem>
+#include <optional>
 
 #include "DeskOpsFixture.h"
 
@@ -26,7 +27,8 @@ std::vector<store::InvoiceRecord> Customers() {
 }
 
 // Each mode, with the desk's texts: the first match stops the walk there, and
-// a walk answered with OK throughout counts every match.
+// a walk answered with OK throughout counts every match and leaves the desk
+// as it was.
 TEST_F(Database, EachSearchModeMatchesWholeTextsExactly) {
     struct Case {
         std::string Mode, First, Last, Date, Phone;
@@ -64,13 +66,14 @@ TEST_F(Database, EachSearchModeMatchesWholeTextsExactly) {
 
         putDesk();
         s.Backend.Messages.clear();
+        const int foundBefore = s.Main().FoundPosition;
         Find();
         std::vector<std::string> expected;
         for (int n = 1; n <= c.Matches; ++n) expected.push_back(Found(n));
         expected.push_back(kNoMatch);
         EXPECT_EQ(MessageTexts(), expected);
-        EXPECT_EQ(s.Main().FoundPosition, 5);
-        EXPECT_EQ(s.Text("MainForm", "FirstName"), "Ann");
+        EXPECT_EQ(s.Main().FoundPosition, foundBefore);
+        EXPECT_EQ(s.Text("MainForm", "FirstName"), c.First);
     }
 }
 
@@ -117,22 +120,34 @@ TEST_F(Database, OperatorStepsThroughMatchesAndStops) {
     EXPECT_EQ(s.Backend.GaugeLog["Gauge1"], (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
 }
 
-// With OK throughout, the walk ends on the file's last record, numbered with
-// the record count.
-TEST_F(Database, WalkToTheEndShowsTheLastRecord) {
+// Each match is on the desk while its question is up. With OK throughout,
+// the walk ends without a choice: the desk, the found position, the invoice
+// number and the count label are as they were before it.
+TEST_F(Database, WalkToTheEndLeavesTheDeskAsItWas) {
     Start(FiveCustomers());
     SearchBy("LastName");
     s.Main().LastName->SetText("Last2");
+    std::vector<std::string> deskWhileAsked;
+    s.Backend.WhenAsked = [&](const forms::ShownMessage&) -> std::optional<ModalResult> {
+        deskWhileAsked.push_back(s.Text("MainForm", "FirstName") + " " + s.Main().Invoice->Cell(kQuantity, 1) + " " +
+                                 s.Text("MainForm", "Label12"));
+        return std::nullopt;
+    };
     Find();
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Found(1), kNoMatch}));
+    EXPECT_EQ(deskWhileAsked, (std::vector<std::string>{"C2 2 Invoice Count#: 2", "FirstName  Invoice Count#: 5"}));
     EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
-    EXPECT_EQ(s.Main().FoundPosition, 5);
+    EXPECT_EQ(s.Main().FoundPosition, 0);
     EXPECT_EQ(s.Main().InvoiceNumber, 5);
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 5");
-    EXPECT_EQ(s.Text("MainForm", "FirstName"), "C5");
-    EXPECT_EQ(s.Main().Invoice->Cell(kQuantity, 1), "5");
+    EXPECT_EQ(s.Text("MainForm", "FirstName"), "FirstName");
+    EXPECT_EQ(s.Text("MainForm", "LastName"), "Last2");
+    EXPECT_EQ(s.Main().Invoice->Cell(kQuantity, 1), "");
+    EXPECT_TRUE(s.Main().InvoiceEmpty);
+    EXPECT_TRUE(s.Main().SalePending);
 }
 
+// No record is read; the walk ends without a choice and the desk stays.
 TEST_F(Database, NoModeSelectedReadsNothing) {
     Start(FiveCustomers());
     for (const char* mode : {"FullName", "FirstName", "LastName", "SearchDate", "PhoneNumber", "Invoice"})
@@ -141,34 +156,35 @@ TEST_F(Database, NoModeSelectedReadsNothing) {
     Find();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNoMatch});
     EXPECT_EQ(s.Main().FoundPosition, 0);
-    EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 0");
-    EXPECT_EQ(s.Text("MainForm", "FirstName"), "C5");  // the buffer as the count left it
-    EXPECT_FALSE(s.Main().InvoiceEmpty);
+    EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 5");
+    EXPECT_EQ(s.Text("MainForm", "FirstName"), "Someone");
+    EXPECT_TRUE(s.Main().InvoiceEmpty);
 }
 
-TEST_F(Database, EmptyFileClearsTheDesk) {
+TEST_F(Database, EmptyFileLeavesTheDesk) {
     Start({});
     s.Main().FirstName->SetText("Someone");
     s.Main().Invoice->SetCell(kProduct, 1, "Left over");
     Find();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNoMatch});
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 0");
-    EXPECT_EQ(s.Main().Invoice->Cell(kProduct, 1), "");
+    EXPECT_EQ(s.Main().Invoice->Cell(kProduct, 1), "Left over");
     EXPECT_EQ(s.Text("MainForm", "LaborAmount"), "0.00");
     EXPECT_EQ(s.Text("MainForm", "FirstName"), "Someone");
+    EXPECT_EQ(s.Main().FoundPosition, 0);
 }
 
-// A missing or cut-short file ends the find before the desk is touched.
+// A missing or cut-short file ends the find with the desk as it was: the
+// found invoice stays on it, and FoundPosition still names it.
 TEST_F(Database, FileFailuresLeaveTheDesk) {
     struct Case {
         std::string Bytes, Message;
-        int Position;
         bool Missing;
     };
     const std::string five = Bytes(FiveCustomers());
     const Case cases[] = {
-        {"", "File not found", 0, true},
-        {five.substr(0, 2 * store::InvoiceRecord::Size + 100), "Read beyond end of file", 2, false},
+        {"", "File not found", true},
+        {five.substr(0, 2 * store::InvoiceRecord::Size + 100), "Read beyond end of file", false},
     };
     Start(FiveCustomers());
     FindAt(3);
@@ -182,7 +198,7 @@ TEST_F(Database, FileFailuresLeaveTheDesk) {
         s.Main().FirstName->SetText("Typed");
         Find();
         EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.Message});
-        EXPECT_EQ(s.Main().FoundPosition, c.Position);
+        EXPECT_EQ(s.Main().FoundPosition, 3);
         EXPECT_EQ(s.Text("MainForm", "FirstName"), "Typed");
         EXPECT_EQ(s.Main().Invoice->Cell(kQuantity, 1), "3");
         EXPECT_EQ(s.Main().InvoiceNumber, 3);
@@ -190,7 +206,8 @@ TEST_F(Database, FileFailuresLeaveTheDesk) {
 }
 
 // ReBill keeps the found customer for a new invoice; New starts from the
-// captions. Neither touches the file or the found position.
+// captions. Neither touches the file; both leave nothing found, since the
+// desk then shows no saved invoice.
 TEST_F(Database, ReBillAndNewStartANewSale) {
     Start(FiveCustomers());
     s.Main().TodaysDate->SetText("1/1/25");
@@ -209,7 +226,8 @@ TEST_F(Database, ReBillAndNewStartANewSale) {
         EXPECT_EQ(m.Totals->Cell(col, 1), "");
     }
     EXPECT_EQ(m.LineIndex, 1);
-    EXPECT_EQ(m.FoundPosition, 2);
+    EXPECT_EQ(m.FoundPosition, 0);
+    EXPECT_EQ(m.InvoiceNumber, 2);
     EXPECT_EQ(m.Invoice->RowCount(), 12);
     EXPECT_TRUE(m.InvoiceEmpty);
     EXPECT_TRUE(m.SalePending);
@@ -223,7 +241,7 @@ TEST_F(Database, ReBillAndNewStartANewSale) {
     for (auto [box, text] : captions) EXPECT_EQ(s.Text("MainForm", box), text);
     EXPECT_TRUE(m.InvoiceEmpty);
     EXPECT_TRUE(m.SalePending);
-    EXPECT_EQ(m.FoundPosition, 2);
+    EXPECT_EQ(m.FoundPosition, 0);
     EXPECT_EQ(m.InvoiceNumber, 2);
 
     // UpDate and Delete are closed until a product is moved on.

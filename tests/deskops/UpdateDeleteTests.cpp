@@ -81,8 +81,9 @@ TEST_F(Database, ReturnThenUpdateThenDelete) {
     EXPECT_EQ(Products()[0].Stock, "13");
 }
 
-// Numbers follow positions: a delete renumbers the later invoices, and a
-// second delete acts on the invoice that moved up.
+// Numbers follow positions: a delete renumbers the later invoices. The desk
+// is then cleared as New clears it, so a second press acts on nothing; the
+// invoice that moved up is found at the position again.
 TEST_F(Database, DeleteRenumbersAndLowersTheCount) {
     Start(FiveCustomers());
     FindAt(3);
@@ -96,9 +97,17 @@ TEST_F(Database, DeleteRenumbersAndLowersTheCount) {
     EXPECT_EQ(s.Main().InvoiceCount, 4);
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 4");
     EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "Ready!!!");
-    EXPECT_EQ(s.Text("MainForm", "FirstName"), "C3");  // the desk keeps the removed invoice
+    EXPECT_EQ(s.Text("MainForm", "FirstName"), "FirstName");
+    EXPECT_EQ(s.Main().Invoice->Cell(kProduct, 1), "");
+    EXPECT_EQ(s.Main().FoundPosition, 0);
+    EXPECT_TRUE(s.Main().InvoiceEmpty);
 
     s.Backend.Messages.clear();
+    for (const char* button : {"DeleteCustomer", "UpDateCustomer"}) s.Press("MainForm", button);
+    EXPECT_TRUE(s.Messages().empty());
+    EXPECT_EQ(FirstNames(Invoices()), (std::vector<std::string>{"C1", "C2", "C4", "C5"}));
+
+    FindAt(3);
     s.Press("MainForm", "DeleteCustomer");
     EXPECT_EQ(s.Messages().front().Text, DeleteQuestion("C4 Last4"));
     EXPECT_EQ(FirstNames(Invoices()), (std::vector<std::string>{"C1", "C2", "C5"}));

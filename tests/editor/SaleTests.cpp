@@ -54,6 +54,14 @@ protected:
     }
     std::string Status() { return s.Text("MainForm", "DataBaseStatus"); }
     fs::path Xport(const std::string& name) { return s.PathOf("Xport/" + name); }
+    // New, then the same customer and lines: a sale still to record.
+    void NewSale() {
+        s.Press("MainForm", "NewInvoice");
+        editorfixture::PutCustomer(s, {});
+        s.Main().TodaysDate->SetText("12/21/26");
+        editorfixture::PutLines(s, kTwoLines);
+        s.Backend.Messages.clear();
+    }
 };
 
 TEST_F(Sale, ConfirmedSaleAppendsTheDeskAsOneRecord) {
@@ -107,18 +115,22 @@ TEST_F(Sale, ConfirmedSaleAppendsTheDeskAsOneRecord) {
     EXPECT_EQ(EditorLines()[1].substr(13, 27), "Invoice#: 3                ");
 }
 
-TEST_F(Sale, SecondPressRecordsNothingButExportsAgain) {
+// The recorded invoice is on the desk as if found; pressed again, Sale has
+// nothing to record, and a sale that records nothing exports nothing.
+TEST_F(Sale, SecondPressRecordsNothingAndExportsNothing) {
     SwitchExports(s, true, false);
     s.Press("MainForm", "SaveSale");
     ASSERT_TRUE(fs::exists(Xport("JohnSmith.rtf")));
+    EXPECT_EQ(s.Main().FoundPosition, 3);
     fs::remove(Xport("JohnSmith.rtf"));
     s.Backend.Messages.clear();
 
     s.Press("MainForm", "SaveSale");
     EXPECT_EQ(Records(s).size(), 3u);
     EXPECT_TRUE(s.Messages().empty());
-    EXPECT_TRUE(fs::exists(Xport("JohnSmith.rtf")));
+    EXPECT_FALSE(fs::exists(Xport("JohnSmith.rtf")));
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 3");
+    EXPECT_EQ(EditorLines()[1].substr(13, 11), "Invoice#: 3");  // still laid out
 }
 
 TEST_F(Sale, OnlyANewSaleOnTheDeskIsRecorded) {
@@ -143,7 +155,8 @@ TEST_F(Sale, OnlyANewSaleOnTheDeskIsRecorded) {
     }
 }
 
-TEST_F(Sale, CancelledQuestionRecordsNothingYetExports) {
+// Exports follow recordings: a cancelled one writes neither file nor folder.
+TEST_F(Sale, CancelledQuestionRecordsAndExportsNothing) {
     SwitchExports(s, true, true);
     s.Backend.Answer(ModalResult::Cancel);
     s.Press("MainForm", "SaveSale");
@@ -153,19 +166,22 @@ TEST_F(Sale, CancelledQuestionRecordsNothingYetExports) {
     EXPECT_EQ(s.Main().InvoiceCount, 2);
     EXPECT_TRUE(s.Main().SalePending);
     EXPECT_EQ(Status(), "Ready!!!");
-    EXPECT_TRUE(fs::exists(Xport("JohnSmith.rtf")));
-    EXPECT_TRUE(fs::is_directory(Xport("JohnSmith")));
+    EXPECT_FALSE(fs::exists(Xport("JohnSmith.rtf")));
+    EXPECT_FALSE(fs::exists(Xport("JohnSmith")));
 }
 
 TEST_F(Sale, SwitchesDecideTheExports) {
     struct Case {
         bool Email, Folder;
     } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "email " << c.Email << ", folder " << c.Folder);
         fs::remove_all(Xport("JohnSmith"));
         fs::remove(Xport("JohnSmith.rtf"));
         SwitchExports(s, c.Email, c.Folder);
+        if (!first) NewSale();
+        first = false;
         s.Press("MainForm", "SaveSale");
         EXPECT_EQ(fs::exists(Xport("JohnSmith.rtf")), c.Email);
         EXPECT_EQ(fs::is_directory(Xport("JohnSmith")), c.Folder);
@@ -177,11 +193,16 @@ TEST_F(Sale, SwitchesDecideTheExports) {
                       forms::RtfDocument(EditorLines(), EditorForm().Invoice->Font()));
         }
     }
-    // An existing export is replaced, an existing folder is kept.
+    // A file of that name that is not this invoice's export is kept: the
+    // invoice number joins the name. An existing folder is kept too.
     harness::WriteFile(Xport("JohnSmith.rtf"), std::string(100000, 'x'));
     harness::WriteFile(Xport("JohnSmith/keep.txt"), "kept");
+    NewSale();
     s.Press("MainForm", "SaveSale");
-    EXPECT_EQ(harness::ReadFile(Xport("JohnSmith.rtf")), forms::RtfDocument(EditorLines(), EditorForm().Invoice->Font()));
+    ASSERT_EQ(s.Main().FoundPosition, 7);
+    EXPECT_EQ(harness::ReadFile(Xport("JohnSmith.rtf")), std::string(100000, 'x'));
+    EXPECT_EQ(harness::ReadFile(Xport("JohnSmith-7.rtf")),
+              forms::RtfDocument(EditorLines(), EditorForm().Invoice->Font()));
     EXPECT_EQ(harness::ReadFile(Xport("JohnSmith/keep.txt")), "kept");
 }
 
@@ -209,8 +230,10 @@ TEST(SaleOnAFreshFolder, DateOfTheLocaleFormatIsStoredAsItsFirstEightCharacters)
 }
 
 // Every file operation of the sale is made to fail in turn. A failure while
-// recording leaves the count and exports nothing; a failure while exporting
-// comes after a whole recording. Invoice.dat always stays whole.
+// recording leaves the count and exports nothing; once the record is in the
+// file the sale counts as recorded, whatever fails after it (the close, the
+// export), and a second press records no second invoice. Invoice.dat always
+// stays whole.
 TEST(SaleFaults, EachFailingFileOperationEndsTheSaleCleanly) {
     platform::FaultyFileSystem faulty(platform::RealFiles());
     platform::SetFiles(&faulty);
@@ -218,6 +241,7 @@ TEST(SaleFaults, EachFailingFileOperationEndsTheSaleCleanly) {
         ~Restore() { platform::SetFiles(nullptr); }
     } restore;
     int n = 1;
+    int storedDespiteAFault = 0;
     for (; n < 100; ++n) {
         SCOPED_TRACE(testing::Message() << "failing call " << n);
         Session s;
@@ -243,19 +267,32 @@ TEST(SaleFaults, EachFailingFileOperationEndsTheSaleCleanly) {
             break;
         }
         ASSERT_FALSE(s.Messages().empty());
-        EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
-        EXPECT_FALSE(fs::exists(s.PathOf("Xport/JohnSmith")));
-        if (s.Main().InvoiceCount == 2) {
+        bool savedShown = false;
+        for (const auto& m : s.Messages()) savedShown = savedShown || m.Text == kSaved;
+        if (size == 2 * kRecord) {
+            EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
+            EXPECT_FALSE(savedShown);
+            EXPECT_EQ(s.Main().InvoiceCount, 2);
             EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 2");
             EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "\"Up Dating Invoice Database......Busy\"");
             EXPECT_FALSE(fs::exists(s.PathOf("Xport/JohnSmith.rtf")));
+            EXPECT_FALSE(fs::exists(s.PathOf("Xport/JohnSmith")));
             EXPECT_TRUE(s.Main().SalePending);
-        } else {
-            EXPECT_EQ(size, 3 * kRecord);
-            EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 3");
+            continue;
         }
+        ++storedDespiteAFault;
+        EXPECT_EQ(size, 3 * kRecord);
+        EXPECT_TRUE(savedShown);
+        EXPECT_EQ(s.Main().InvoiceCount, 3);
+        EXPECT_EQ(s.Main().FoundPosition, 3);
+        EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 3");
+        EXPECT_FALSE(s.Main().SalePending);
+        if (s.Messages().back().Type == MsgType::Error) EXPECT_FALSE(fs::exists(s.PathOf("Xport/JohnSmith")));
+        s.Press("MainForm", "SaveSale");
+        EXPECT_EQ(fs::file_size(s.PathOf("Invoices/Invoice.dat")), 3 * kRecord);
     }
     EXPECT_GT(n, 3);
+    EXPECT_GT(storedDespiteAFault, 0);
 }
 
 TEST_F(Sale, NameLeavingTheExportFolderIsRefused) {
@@ -269,12 +306,13 @@ TEST_F(Sale, NameLeavingTheExportFolderIsRefused) {
         {".", "", true, "Xport/..rtf"},
         {"a/b", "c", true, "Xport/a/bc.rtf"},
         {"a\\b", "c", true, "Xport/a\\bc.rtf"},
-        {std::string("a\0b", 3), "c", true, "Xport/a"},  // the message's text ends at the NUL
+        {std::string("a\0b", 3), "c", true, "Xport/a\xE2\x90\x80" "bc.rtf"},  // the NUL shown, not cut
         {"", "", true, "Xport/.rtf"},
         {"../", "evil", false, "Xport/../evil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.First + c.Last);
+        NewSale();
         s.Main().FirstName->SetText(c.First);
         s.Main().LastName->SetText(c.Last);
         SwitchExports(s, c.Email, true);
@@ -286,16 +324,40 @@ TEST_F(Sale, NameLeavingTheExportFolderIsRefused) {
         EXPECT_FALSE(fs::exists(s.PathOf("evil.rtf")));
         EXPECT_FALSE(fs::exists(s.PathOf("evil")));
     }
-    // The sale itself was recorded before the export was refused.
-    EXPECT_EQ(Records(s).size(), 3u);
+    // Each sale itself was recorded before its export was refused.
+    EXPECT_EQ(Records(s).size(), 2u + std::size(cases));
 }
 
-TEST_F(Sale, ExportFileThatCannotBeCreated) {
+// Something else in the export's place is passed over like another
+// invoice's export.
+TEST_F(Sale, ExportPassesOverWhatHoldsItsName) {
     fs::create_directories(Xport("JohnSmith.rtf"));  // a folder in the file's place
+    harness::WriteFile(Xport("JohnSmith-3.rtf"), "another");
     SwitchExports(s, true, true);
     s.Press("MainForm", "SaveSale");
-    EXPECT_EQ(s.LastMessage(), "Cannot create file " + s.Main().Files.ExportFolder + "/JohnSmith.rtf");
+    EXPECT_EQ(s.LastMessage(), kSaved);
+    EXPECT_TRUE(fs::is_directory(Xport("JohnSmith.rtf")));
+    EXPECT_EQ(harness::ReadFile(Xport("JohnSmith-3.rtf")), "another");
+    EXPECT_TRUE(fs::exists(Xport("JohnSmith-3-2.rtf")));
+    EXPECT_TRUE(fs::is_directory(Xport("JohnSmith")));
+}
+
+// A file that cannot be created ends the sale with the platform's message,
+// after the recording; the customer folder is not created.
+TEST_F(Sale, ExportFileThatCannotBeCreated) {
+    platform::FaultyFileSystem faulty(platform::RealFiles());
+    platform::SetFiles(&faulty);
+    struct Restore {
+        ~Restore() { platform::SetFiles(nullptr); }
+    } restore;
+    faulty.FailAt(2, platform::FaultOp::Open, true);  // the first open is the append's
+    SwitchExports(s, true, true);
+    s.Press("MainForm", "SaveSale");
+    platform::SetFiles(nullptr);
+    EXPECT_EQ(s.LastMessage().rfind("Cannot create file ", 0), 0u) << s.LastMessage();
+    EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
     EXPECT_FALSE(fs::exists(Xport("JohnSmith")));
+    EXPECT_FALSE(fs::exists(Xport("JohnSmith.rtf")));
     EXPECT_EQ(Records(s).size(), 3u);
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 3");
 }

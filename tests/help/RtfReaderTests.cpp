@@ -89,3 +89,72 @@ TEST(RtfReader, RichEditLoadsAFileReplacingItsLinesAndSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look of the characters comes along with the text: fonts by the font
+// table, sizes, bold, italic, underline and colours by the colour table.
+TEST(RtfReader, KeepsTheLookOfTheCharacters) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern Courier New;}}\r\n"
+        "{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n"
+        "\\pard\\f0\\fs20{\\cf1\\b\\fs24 Heading:}\\par\r\n"
+        "Plain {\\i slanted} {\\ul under\\ulnone  not} {\\f1\\cf2 code}\\par\r\n"
+        "\\plain back\\par}";
+    const forms::RtfText text = forms::RtfStyledLines(rtf);
+    ASSERT_EQ(text.Lines, (Lines{"Heading:", "Plain slanted under not code", "back"}));
+    ASSERT_EQ(text.Styles.size(), 3u);
+
+    forms::TextStyle body{.Face = "Arial", .HalfPoints = 20};
+    forms::TextStyle heading = body;
+    heading.HalfPoints = 24;
+    heading.Bold = true;
+    heading.Color = 0x000080;
+    ASSERT_EQ(text.Styles[0].size(), 1u);
+    EXPECT_EQ(text.Styles[0][0].Length, 8u);
+    EXPECT_EQ(text.Styles[0][0].Style, heading);
+
+    // The runs of the second line, in order, cover it whole.
+    forms::TextStyle italic = body, underlined = body, code = body;
+    italic.Italic = true;
+    underlined.Underline = true;
+    code.Face = "Courier New";
+    code.Color = 0xFF0000;
+    const std::vector<std::pair<std::string, forms::TextStyle>> expected = {
+        {"Plain ", body}, {"slanted", italic}, {" ", body}, {"under", underlined}, {" not", body},
+        {" ", body},      {"code", code}};
+    std::vector<std::pair<std::string, forms::TextStyle>> runs;
+    std::size_t at = 0;
+    for (const forms::StyledRun& run : text.Styles[1]) {
+        runs.emplace_back(text.Lines[1].substr(at, run.Length), run.Style);
+        at += run.Length;
+    }
+    // Neighbouring runs of one look are one run.
+    std::vector<std::pair<std::string, forms::TextStyle>> merged;
+    for (const auto& run : expected)
+        if (!merged.empty() && merged.back().second == run.second)
+            merged.back().first += run.first;
+        else
+            merged.push_back(run);
+    EXPECT_EQ(runs, merged);
+    EXPECT_EQ(at, text.Lines[1].size());
+
+    // \plain goes back to the default font at RTF's own 12 points.
+    ASSERT_EQ(text.Styles[2].size(), 1u);
+    EXPECT_EQ(text.Styles[2][0].Style, (forms::TextStyle{.Face = "Arial", .HalfPoints = 24}));
+}
+
+// The shipped help document has styled headings in its colour.
+TEST(RtfReader, TheHelpDocumentsHeadingsAreBoldAndColoured) {
+    const fs::path document = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src/help/Quorhelp.rtf";
+    const forms::RtfText text = forms::ReadRtfStyledFile(document.string());
+    ASSERT_EQ(text.Styles.size(), text.Lines.size());
+    int headings = 0;
+    for (std::size_t i = 0; i < text.Lines.size(); ++i)
+        if (!text.Lines[i].empty() && text.Lines[i].back() == ':' && text.Styles[i].size() == 1 &&
+            text.Styles[i][0].Style.Bold && text.Styles[i][0].Style.Color >= 0)
+            ++headings;
+    EXPECT_GE(headings, 60);
+}
+
+}  // namespace

@@ -37,4 +37,16 @@ TEST(StrToInt, RefusesAnythingElseWithTheSystemsText) {
     }
 }
 
+// A stored field whose length counts NUL padding: the whole text is shown,
+// its NULs as the symbol for NUL, never cut where the first one stands.
+TEST(StrToInt, ErrorTextKeepsTextAfterANul) {
+    try {
+        platform::StrToInt(std::string("50\0\0", 4));
+        ADD_FAILURE() << "converted";
+    } catch (const platform::ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'50\u2400\u2400' is not a valid integer value");
+    }
+    EXPECT_STREQ(platform::CannotCreateFile(std::string("/x/A\0B.rtf", 10)).what(), "Cannot create file /x/A\u2400B.rtf");
+}
+
 }  // namespace

@@ -44,6 +44,15 @@ TEST(InOutError, ErrnoMapsToTheSystemsText) {
         {EACCES, "File access denied"},
         {ENOSPC, "Disk full"},
         {EIO, "I/O error 1117"},
+        // What a user can meet while saving or installing, in words.
+        {ETXTBSY, "File access denied"},
+        {EROFS, "File access denied"},
+        {EDQUOT, "Disk full"},
+        {EFBIG, "Disk full"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {ELOOP, "Invalid filename"},
+        {EMFILE, "Too many open files"},
+        {EXDEV, "File access denied"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);

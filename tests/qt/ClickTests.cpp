@@ -1,6 +1,7 @@
 // Clicks, double-clicks and keys on real widgets reach the model and its handlers.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,8 +82,12 @@ TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
     EXPECT_EQ(table->currentRow(), 3);
     EXPECT_EQ(table->currentColumn(), 2);
 
-    // The heading row is not a cell the user picks; the selection stays.
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 1, 0));
+    // The heading row (drawn by the header, so it stays put when the rows
+    // scroll) is not a cell the user picks; the selection stays.
+    QHeaderView* heading = table->horizontalHeader();
+    ASSERT_TRUE(heading->isVisible());
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                      QPoint(heading->sectionViewportPosition(1) + 10, heading->height() / 2));
     EXPECT_EQ(f.clicks.size(), 1u);
     EXPECT_EQ(table->currentRow(), 3);
 
@@ -269,7 +274,7 @@ TEST(QtMenu, AMenuCommandReachesItsHandler) {
     analysis->SetEnabled(true);
     analysis->SetCaption("Analysis");
     EXPECT_TRUE(popup->actions()[2]->isEnabled());
-    EXPECT_EQ(popup->actions()[2]->text(), "Analysis");
+    EXPECT_EQ(popup->actions()[2]->text(), "&Analysis");  // the caption, with its access letter
 }
 
 }  // namespace

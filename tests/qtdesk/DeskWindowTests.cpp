@@ -21,6 +21,7 @@
 #include "desk/Program.h"
 #include "forms/Form.h"
 #include "help/Help.h"
+#include "settings/Options.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ public:
             if (!modal || !modal->isVisible()) return;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 Texts.push_back(box->text().toStdString());
-                box->button(QMessageBox::Ok)->click();
+                Formats.push_back(box->textFormat());
+                // OK, or where there is none (a question on leaving the desk) the default.
+                QAbstractButton* answer = box->button(QMessageBox::Ok);
+                (answer ? answer : box->defaultButton())->click();
             } else if (WindowReady(modal)) {
                 modal->close();
             }
@@ -46,6 +50,7 @@ public:
         poll_.start(5);
     }
     std::vector<std::string> Texts;
+    std::vector<Qt::TextFormat> Formats;
 
 private:
     QTimer poll_;
@@ -127,6 +132,64 @@ TEST_F(DeskWindow, ADoubleClickSelectsItsHeadingInTheViewer) {
     EXPECT_EQ(selected, "Product:");
     EXPECT_GE(headingTop, 0);
     EXPECT_LT(headingTop, 20);  // on the first line of the view
+}
+
+// A product named like markup shows as typed in the listing, the product
+// box, the invoice grid and the question before it is added; Escape leaves
+// the main window as it is.
+TEST_F(DeskWindow, DataShowsAsTypedAndEscapeKeepsTheMainWindow) {
+    ModalAnswerer answers;
+    RunWith([&](desk::TMainForm& main) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
+        TypeInto(main.Product, "<b>Bolt</b>");
+        TypeInto(main.ProductPrice, "0.25");
+        TypeInto(main.Stock, "100");
+        TypeInto(main.WeightOz, "1");
+        Click(main.AddProduct);
+        ASSERT_FALSE(answers.Texts.empty());
+        EXPECT_EQ(answers.Texts.back(), "Are you sure you want to \"Add\" the product <b>Bolt</b> to \"Stock\"?");
+        EXPECT_EQ(answers.Formats.back(), Qt::PlainText);
+        auto* listing = Widget<QListWidget>(main.ProductListing);
+        ASSERT_EQ(listing->count(), 1);
+        EXPECT_EQ(listing->item(0)->text(), "<b>Bolt</b>");
+        QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, listing->visualItemRect(listing->item(0)).center());
+        EXPECT_EQ(Widget<QLineEdit>(main.Product)->text(), "<b>Bolt</b>");
+        Click(main.Purchase);
+        EXPECT_EQ(Cell(main.Invoice, 0, 1), "<b>Bolt</b>");
+
+        QWidget* window = Widget<QWidget>(&main);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::keyClick(listing, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(main.Showing());
+    });
+}
+
+// Tab goes through the settings window as its boxes stand: the owner's
+// name, street, city, state, zip, then phone and date below them.
+TEST_F(DeskWindow, TabFollowsTheSettingsWindowsLayout) {
+    ModalAnswerer answers;
+    std::vector<std::string> order;
+    settings::TOptionsForm& options = *program->W().OptionsForm;
+    answers.WindowReady = [&](QWidget* window) {
+        if (window != Widget<QWidget>(&options)) return true;
+        if (!options.Showing() || !order.empty()) return !order.empty();
+        QWidget* first = Widget<QWidget>(options.OwnerFirstName);
+        first->setFocus();
+        if (!QTest::qWaitFor([&] { return first->hasFocus(); }, 1000)) return true;
+        for (int i = 0; i < 8; ++i) {
+            order.push_back(QApplication::focusWidget()->objectName().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        return true;
+    };
+    RunWith([&](desk::TMainForm& main) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
+        main.OptionsSettings->Click();
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"OwnerFirstName", "OwnerLastName", "Street", "City", "State", "Zip",
+                                               "Phone", "TodaysDate"}));
 }
 
 void DeskWindow::MoveTwice(desk::TMainForm& main, ModalAnswerer& answers) {

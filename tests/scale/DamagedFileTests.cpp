@@ -33,19 +33,21 @@ std::vector<int> SmithPositions(std::size_t records) {
 }
 
 // Find by the last name Smith, answered with OK throughout, runs into the
-// damage: the questions of the whole records, then the error, with the
-// position counting the whole records; the customer boxes keep the search.
-void ExpectFindRunsIntoTheDamage(harness::Session& s, const std::vector<std::string>& captions) {
+// damage: the questions of the whole records, then the error, with the desk,
+// the found position and the label as they were before the walk; the
+// customer boxes keep the search.
+void ExpectFindRunsIntoTheDamage(harness::Session& s, const std::vector<std::string>& captions, int foundBefore,
+                                 const std::string& captionBefore) {
     const std::vector<int> smiths = SmithPositions(kWhole);
     std::vector<std::string> expected = MatchQuestions(int(smiths.size()));
     expected.push_back(kReadBeyondEnd);
     std::vector<std::string> shown;
     for (const forms::ShownMessage& m : s.Messages()) shown.push_back(m.Text);
     EXPECT_EQ(shown, expected);
-    EXPECT_EQ(s.Main().FoundPosition, int(kWhole));
+    EXPECT_EQ(s.Main().FoundPosition, foundBefore);
     std::vector<std::string> expectedCaptions;
     for (int p : smiths) expectedCaptions.push_back(CountCaption(p));
-    expectedCaptions.push_back(CountCaption(smiths.back()));  // beside the error, the last match
+    expectedCaptions.push_back(captionBefore);  // beside the error, the label as before the walk
     EXPECT_EQ(captions, expectedCaptions);
     EXPECT_EQ(s.Text("MainForm", "FirstName"), "");
     EXPECT_EQ(s.Text("MainForm", "LastName"), "Smith");
@@ -56,7 +58,8 @@ TEST_F(ScaleTest, InvoiceFileCutShortBeforeStartUp) {
     EXPECT_EQ(s.LastMessage(), kReadBeyondEnd);
     EXPECT_EQ(s.Messages().back().Type, forms::MsgType::Error);
     EXPECT_TRUE(std::ranges::none_of(MessageTexts(), [](const std::string& t) { return t == "Database Ready!!!"; }));
-    EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#:");
+    // The whole records are counted, so the next sale would be numbered right.
+    EXPECT_EQ(s.Text("MainForm", "Label12"), CountCaption(int(kWhole)));
     EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), kLoading);
 
     // The count stands at the whole records, so the report reads just those.
@@ -71,7 +74,7 @@ TEST_F(ScaleTest, InvoiceFileCutShortBeforeStartUp) {
     ClearMessages();
     SearchBy(ByLastName("Smith"));
     Find();
-    ExpectFindRunsIntoTheDamage(s, labels.Captions);
+    ExpectFindRunsIntoTheDamage(s, labels.Captions, 0, CountCaption(int(kWhole)));
     EXPECT_EQ(s.Main().Invoice->Cell(0, 1), "");
 
     // A sale scans to the end before it appends: it meets the damage first
@@ -107,7 +110,7 @@ TEST_F(ScaleTest, InvoiceFileCutShortAfterStartUp) {
     ClearMessages();
     SearchBy(ByLastName("Smith"));
     Find();
-    ExpectFindRunsIntoTheDamage(s, labels.Captions);
+    ExpectFindRunsIntoTheDamage(s, labels.Captions, found, CountCaption(found));
     EXPECT_EQ(s.Main().Invoice->Cell(0, 1), r.LineProduct[0]);
 
     // The report reads as many records as were counted: the damage ends it,
@@ -127,14 +130,20 @@ TEST_F(ScaleTest, InvoiceFileCutShortAfterStartUp) {
     EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "\"Scanning Invoice Database......Busy\"");
 }
 
-// The listing is filled record by record: the whole records are listed when
-// the damage stops the start-up, and the report of them finds each one before
-// reaching it.
+// The listing is filled record by record: the whole records are listed, the
+// damage is reported once and the start-up goes on to the count; the report
+// of them finds each one before reaching it.
 TEST_F(ScaleTest, InventoryFileCutShortBeforeStartUp) {
     const std::vector<store::ProductRecord>& products = Folder().Products;
     StartOn(Folder().InvoiceBytes, Folder().ProductBytes + std::string(100, 'x'));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kReadBeyondEnd});
+    const std::vector<std::string> shown = MessageTexts();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), kReadBeyondEnd);
+    EXPECT_EQ(std::ranges::count(shown, std::string(kReadBeyondEnd)), 1);
+    EXPECT_EQ(shown.back(), "Database Ready!!!");
+    EXPECT_EQ(s.Text("MainForm", "Label12"), CountCaption(2000));
     EXPECT_EQ(s.Main().ProductListing->Items(), Names(products));
+    EXPECT_EQ(s.Text("MainForm", "Product"), products[0].Product);
 
     ClearMessages();
     s.Press("StockForm", "StartReport");

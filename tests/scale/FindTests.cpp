@@ -1,6 +1,6 @@
 // Find over the whole file under each search mode: the questions and the
 // positions beside them, the invoice where the walk stops, and the walk that
-// runs to the end.
+// runs to the end and leaves the desk as it was.
 #include <algorithm>
 
 #include "ScaleFixture.h"
@@ -67,19 +67,25 @@ TEST_F(ScaleTest, FindWalksEveryModeAndStopsWhereTheOperatorSays) {
             ExpectDeskShows(records[std::size_t(stop - 1)], stop);
         }
 
-        // Answered with OK throughout, the walk ends on the last record.
+        // Answered with OK throughout, the walk ends without a choice: the
+        // desk, the position and the label are as they were before it.
         ClearMessages();
         SearchBy(c.Key);
+        const int foundBefore = s.Main().FoundPosition;
+        const std::string captionBefore = s.Main().Label12->Caption();
+        const std::string lineBefore = s.Main().Invoice->Cell(0, 1);
         Find();
         std::vector<std::string> expected = MatchQuestions(int(positions.size()));
         expected.push_back(kNoMatch);
         EXPECT_EQ(MessageTexts(), expected);
         std::vector<std::string> captions = Captions(positions, positions.size());
-        captions.push_back(CountCaption(2000));
+        captions.push_back(captionBefore);
         EXPECT_EQ(labels.Captions, captions);
         EXPECT_EQ(s.Messages().back().Type, forms::MsgType::Error);
         EXPECT_EQ(s.Main().Gauge1->MaxValue(), 2000);
-        ExpectDeskShows(records.back(), 2000);
+        EXPECT_EQ(s.Main().FoundPosition, foundBefore);
+        EXPECT_EQ(s.Main().Label12->Caption(), captionBefore);
+        EXPECT_EQ(s.Main().Invoice->Cell(0, 1), lineBefore);
     }
 }
 

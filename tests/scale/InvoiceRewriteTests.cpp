@@ -28,8 +28,8 @@ bool HasLetterBeyondAscii(const std::string& text) {
     return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// The second Delete without a new find removes the invoice that moved up
-// into the found position.
+// A Delete clears the desk as New does; the invoice that moved up into the
+// position is found there and removed by the next Delete.
 TEST_F(ScaleTest, DeleteRemovesTheFoundRecordAndThenTheOneAfterIt) {
     const std::string original = Folder().InvoiceBytes;
     const auto& records = Folder().Invoices;
@@ -38,11 +38,12 @@ TEST_F(ScaleTest, DeleteRemovesTheFoundRecordAndThenTheOneAfterIt) {
     ASSERT_LT(p, 2000);
 
     StartOnSharedFolder();
-    FindAt(p);
     std::string expected = original;
     for (int removed = 1; removed <= 2; ++removed) {
         SCOPED_TRACE(removed);
+        FindAt(p);
         const InvoiceRecord& gone = records[std::size_t(p - 2 + removed)];
+        EXPECT_EQ(s.Text("MainForm", "FirstName"), gone.FirstName);
         expected = WithoutRecord<InvoiceRecord>(expected, std::size_t(p - 1));
         ClearMessages();
         s.Press("MainForm", "DeleteCustomer");
@@ -56,9 +57,10 @@ TEST_F(ScaleTest, DeleteRemovesTheFoundRecordAndThenTheOneAfterIt) {
         EXPECT_EQ(s.Text("MainForm", "Label12"), CountCaption(2000 - removed));
         EXPECT_EQ(s.Main().Gauge1->Progress(), 0);
         EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "Ready!!!");
-        // The desk still shows the invoice first found.
-        EXPECT_EQ(s.Main().FoundPosition, p);
-        EXPECT_EQ(s.Text("MainForm", "FirstName"), records[std::size_t(p - 1)].FirstName);
+        // The desk no longer shows a saved invoice.
+        EXPECT_EQ(s.Main().FoundPosition, 0);
+        EXPECT_EQ(s.Text("MainForm", "FirstName"), "FirstName");
+        EXPECT_TRUE(s.Main().InvoiceEmpty);
     }
 }
 

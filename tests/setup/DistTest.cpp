@@ -145,6 +145,10 @@ TEST_F(Distribution, InstallsAProductThatRunsAndUninstallsIt) {
         if (std::find(folders.begin(), folders.end(), parent) == folders.end())
             fs::create_directories(OnDisk(parent));
     }
+    for (const std::string& target : targets) {
+        std::string folder = target.substr(0, target.rfind('\\'));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) fs::create_directories(OnDisk(folder));
+    }
 
     StartAndInstall();
     ASSERT_TRUE(Backend.Messages.empty()) << MessageTexts().front();

@@ -1,0 +1,141 @@
+// The totals of the invoice on the desk, worked out from its lines by the
+// per-line rules of a move, so that the figures agree with the lines, the
+// switches and the rates in force.
+#include <exception>
+#include <unordered_map>
+
+#include "Main.h"
+#include "platform/Ansi.h"
+#include "platform/Convert.h"
+#include "store/RecordFile.h"
+
+namespace desk {
+
+Amount TMainForm::LaborInForce() const { return LaborEnable->Checked() ? ReadAmount(LaborAmount->Text()) : 0; }
+
+// The share is added to the running shipping before it is rounded, as each
+// move adds it.
+Amount TMainForm::AddShippingShare(Amount shipping, const std::string& weightOz, std::int32_t quantity) const {
+    if (!ShippingEnable->Checked()) return shipping;
+    const long double weight = ReadDecimal(weightOz);
+    const long double rate = ReadDecimal(ShipPerOz->Text());
+    return RoundAmount(static_cast<long double>(shipping) +
+                       weight * rate * quantity * static_cast<long double>(kAmountScale));
+}
+
+// Each line's weight is its product's stored weight, as a move of that
+// product now would read it; a line whose product the file no longer holds
+// has no weight to ship.
+Amount TMainForm::ShippingOfTheLines() {
+    if (!ShippingEnable->Checked() || LineIndex <= 1) return 0;
+    std::unordered_map<std::string, std::string> weights;
+    for (int row = 1; row < LineIndex; ++row) weights.emplace(StoredProductName(Invoice->Cell(kProduct, row)), "");
+    std::unordered_map<std::string, bool> found;
+    if (platform::Files().Exists(Files.InventoryDat)) {
+        auto file = store::RecordFile<store::ProductRecord>::OpenForReading(Files.InventoryDat);
+        file.ScanUntil(ProductBuffer, [&](const char* stored) {
+            const std::string name(store::StoredBytes(stored, store::product_layout::Product));
+            auto it = weights.find(name);
+            if (it != weights.end() && !found[name]) {
+                found[name] = true;
+                it->second = platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::WeightOz)));
+            }
+            return false;
+        });
+        file.Close();
+    }
+    Amount shipping = 0;
+    for (int row = 1; row < LineIndex; ++row) {
+        const std::string name = StoredProductName(Invoice->Cell(kProduct, row));
+        if (!found[name]) continue;
+        shipping = AddShippingShare(shipping, weights[name], platform::StrToInt(Invoice->Cell(kQuantity, row)));
+    }
+    return shipping;
+}
+
+std::vector<std::string> TMainForm::LineAmounts(int lines) const {
+    std::vector<std::string> amounts;
+    for (int row = 1; row <= lines; ++row) amounts.push_back(Invoice->Cell(kAmount, row));
+    return amounts;
+}
+
+// The sub total is the sum of the line amounts as displayed; tax is charged
+// on it alone; labor and shipping join the total.
+TMainForm::Figures TMainForm::WorkOutFigures(const std::vector<std::string>& amounts, Amount shipping,
+                                             Amount labor) const {
+    Figures f;
+    f.Shipping = shipping;
+    f.Labor = labor;
+    for (const std::string& amount : amounts) f.SubTotal = AddAmounts(f.SubTotal, ReadAmount(amount));
+    f.Tax = TaxEnable->Checked()
+                ? RoundAmount(ReadDecimal(TaxPercent->Text()) * static_cast<long double>(f.SubTotal) * 0.01L)
+                : 0;
+    f.Total = AddAmounts(AddAmounts(AddAmounts(f.SubTotal, f.Tax), f.Shipping), f.Labor);
+    return f;
+}
+
+void TMainForm::ShowFigures(const Figures& f) {
+    ShippingTotal = f.Shipping;
+    TaxTotal = f.Tax;
+    LaborTotal = f.Labor;
+    RunningAmount = f.Total;
+    const std::pair<TotalsColumn, Amount> cells[] = {
+        {kShipping, f.Shipping}, {kSubTotal, f.SubTotal}, {kTax, f.Tax}, {kTotal, f.Total}};
+    for (const auto& [column, amount] : cells) {
+        AmountToFormat = amount;
+        FormatAmount();
+        Totals->SetCell(column, 1, FormattedAmount);
+    }
+    TotalsWorkedOut = true;
+}
+
+// Everything is worked out before a cell changes: a box that is no number
+// leaves the totals as they were.
+void TMainForm::WorkOutTotalsAgain(bool shippingToo) {
+    if (LineIndex <= 1) return;
+    const Amount labor = LaborInForce();
+    const Amount shipping = shippingToo ? ShippingOfTheLines() : ShippingTotal;
+    ShowFigures(WorkOutFigures(LineAmounts(LineIndex - 1), shipping, labor));
+}
+
+void TMainForm::TaxEnableClick() { WorkOutTotalsAgain(false); }
+void TMainForm::ShippingEnableClick() { WorkOutTotalsAgain(true); }
+void TMainForm::LaborEnableClick() { WorkOutTotalsAgain(false); }
+
+// While the user types, a text that is not a number yet changes nothing and
+// says nothing; the next move or undo reports it.
+void TMainForm::TaxPercentChange() {
+    try {
+        WorkOutTotalsAgain(false);
+    } catch (const std::exception&) {
+    }
+}
+
+void TMainForm::ShipPerOzChange() {
+    try {
+        WorkOutTotalsAgain(true);
+    } catch (const std::exception&) {
+    }
+}
+
+void TMainForm::LaborAmountChange() {
+    try {
+        WorkOutTotalsAgain(false);
+    } catch (const std::exception&) {
+    }
+}
+
+// Totals the desk worked out include LaborTotal and nothing else: without
+// labor in them, no labor is stored or printed beside them. Totals shown as
+// stored keep the labor stored with them.
+std::string TMainForm::LaborText() const {
+    if (!TotalsWorkedOut) return LaborAmount->Text();
+    if (LaborTotal == 0) return "0.00";
+    try {
+        if (ReadAmount(LaborAmount->Text()) == LaborTotal) return LaborAmount->Text();
+    } catch (const std::exception&) {
+    }
+    return AmountText(LaborTotal);
+}
+
+}  // namespace desk

@@ -1,0 +1,82 @@
+#include "FileReplacement.h"
+
+#include <sys/stat.h>
+
+#include "Errors.h"
+
+namespace platform {
+
+namespace {
+
+std::string HiddenTempBeside(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return folder + "." + name + ".new";
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string& path, const std::string& temp)
+    : path_(path), temp_(temp.empty() ? HiddenTempBeside(path) : temp) {
+    struct stat st {};
+    const bool exists = ::stat(path_.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) throw InOutError(kAccessDenied);
+    // A temporary file left by an interrupted run is removed, never written
+    // through: whatever has its name now (a link, say) is not followed.
+    Files().Remove(temp_);
+    file_.emplace(temp_, OpenMode::CreateNew);
+    // The replacement keeps the permissions the old file had.
+    if (exists) ::chmod(temp_.c_str(), st.st_mode & 07777);
+}
+
+FileReplacement::~FileReplacement() {
+    if (!done_) Abandon();
+}
+
+void FileReplacement::Write(const char* data, std::size_t size) {
+    try {
+        file_->Write(data, size);
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+}
+
+void FileReplacement::CopyExecutable(const std::string& source) {
+    try {
+        Files().CopyExecutable(source, temp_);
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+}
+
+void FileReplacement::Commit() {
+    try {
+        file_->Flush();
+        file_->Close();
+        file_.reset();
+        Files().Rename(temp_, path_);
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    done_ = true;
+    Files().FlushFolder(FolderOf(path_));
+}
+
+void FileReplacement::Abandon() {
+    if (done_) return;
+    done_ = true;
+    file_.reset();  // closes quietly
+    Files().Remove(temp_);
+}
+
+void ReplaceFile(const std::string& path, const std::string& bytes) {
+    FileReplacement file(path);
+    file.Write(bytes);
+    file.Commit();
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include "WorkingFileGuard.h"
+
+#include <filesystem>
+
+#include "forms/Backend.h"
+#include "platform/SameFile.h"
+
+namespace settings {
+
+const std::string* WorkingFileAt(const std::vector<std::string>& workingFiles, const std::string& chosen) {
+    for (const std::string& working : workingFiles)
+        if (platform::IsSameFile(chosen, working)) return &working;
+    return nullptr;
+}
+
+bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::string& chosen) {
+    const std::string* working = WorkingFileAt(workingFiles, chosen);
+    if (!working) return false;
+    const std::string name = std::filesystem::path(*working).filename().string();
+    const bool database = name.ends_with(".dat") && name != "Options.dat";
+    const bool temporary = name.ends_with(".tmp");
+    forms::MessageDlg("\"" + name + "\" is a working " + (database || temporary ? "database " : "") +
+                          "file: choose another file.",
+                      forms::MsgType::Warning, forms::MsgButtons::Ok);
+    return true;
+}
+
+}  // namespace settings

@@ -1,0 +1,285 @@
+// A program killed at any moment loses nothing it had stored: a child keeps
+// appending, rewriting (a move's stock, an invoice updated, one deleted),
+// saving the settings, saving the inventory database as a backup and
+// exporting an invoice, and is killed with SIGKILL at random moments. After
+// every kill each file is whole and holds what it held before the action
+// under way, or what that action made of it.
+//
+// The child logs "B <action> <k>" before each action and, after it, "E"
+// with the size and hash of every file; the parent checks the files against
+// the last "E" and the action begun after it. QUORVANE_CRASH_KILLS sets the
+// number of kills (tools/crash-test.sh runs it long).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "harness/Session.h"
+#include "reports/Invoice.h"
+#include "settings/Options.h"
+#include "store/InvoiceRecord.h"
+#include "store/OptionsRecord.h"
+#include "store/ProductRecord.h"
+#include "store/RecordFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using store::InvoiceRecord;
+using store::ProductRecord;
+
+const char* const kFiles[] = {"Inventory/Inventory.dat", "Invoices/Invoice.dat", "Options.dat", "Xport/Backup.dat",
+                              "Xport/JohnSmith.rtf"};
+enum FileIndex { kInventory, kInvoices, kOptions, kBackup, kExport, kFileCount };
+enum Action { kAppendProduct, kMove, kSale, kUpdate, kDelete, kSettings, kSaveAs, kExportInvoice, kActionCount };
+constexpr FileIndex kWrites[kActionCount] = {kInventory, kInventory, kInvoices, kInvoices,
+                                             kInvoices,  kOptions,   kBackup,   kExport};
+
+std::string ReadAll(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {};
+    return harness::ReadFile(path);
+}
+
+std::uint64_t Hash(const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// --- the child ---
+
+void Log(int fd, const std::string& line) {
+    // One write per line: a kill leaves a line whole or absent.
+    if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(4);
+}
+
+void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
+    harness::Session s(folder.string());
+    s.StartAndSettle();
+    const store::DataFiles& files = s.Main().Files;
+    std::mt19937_64 random(seed);
+    for (std::uint64_t k = seed % 1000000 * 1000;; ++k) {
+        const auto action = static_cast<Action>(random() % kActionCount);
+        Log(logFd, "B " + std::to_string(action) + " " + std::to_string(k) + "\n");
+        switch (action) {
+        case kAppendProduct: {
+            auto file = store::RecordFile<ProductRecord>::OpenForScanAndAppend(files.InventoryDat);
+            ProductRecord buffer;
+            file.SkipToEnd(buffer);
+            buffer.Product = "P" + std::to_string(k);
+            buffer.Stock = "10";
+            file.Append(buffer);
+            file.Close();
+            break;
+        }
+        case kMove:
+        case kUpdate:
+        case kDelete: {
+            const bool products = action == kMove;
+            const std::string& dat = products ? files.InventoryDat : files.InvoiceDat;
+            const std::string& tmp = products ? files.InventoryTmp : files.InvoiceTmp;
+            const std::int64_t size = fs::exists(dat) ? static_cast<std::int64_t>(fs::file_size(dat)) : 0;
+            if (products) {
+                if (size == 0) break;
+                ProductRecord buffer;
+                // Long files give their first record back, so they stay small.
+                const bool remove = size > 20 * 196;
+                store::RecordFileRewrite<ProductRecord>(dat, tmp, buffer,
+                                                        [&](const char* stored, int position, ProductRecord& r) {
+                                                            if (position != 1) return store::RewriteAction::Copy;
+                                                            if (remove) return store::RewriteAction::Remove;
+                                                            r = ProductRecord::Decode(stored);
+                                                            r.Stock = std::to_string(k % 100);
+                                                            return store::RewriteAction::Replace;
+                                                        });
+            } else {
+                if (size == 0 || (action == kDelete && size < 4 * 1548)) break;
+                InvoiceRecord buffer;
+                store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer,
+                                                        [&](const char*, int position, InvoiceRecord& r) {
+                                                            if (position != 1) return store::RewriteAction::Copy;
+                                                            if (action == kDelete) return store::RewriteAction::Remove;
+                                                            r = InvoiceRecord();
+                                                            r.FirstName = "C" + std::to_string(k);
+                                                            r.LineIndex = 1;
+                                                            return store::RewriteAction::Replace;
+                                                        });
+            }
+            break;
+        }
+        case kSale: {
+            auto file = store::RecordFile<InvoiceRecord>::OpenForScanAndAppend(files.InvoiceDat);
+            InvoiceRecord buffer;
+            file.SkipToEnd(buffer);
+            buffer = InvoiceRecord();
+            buffer.FirstName = "C" + std::to_string(k);
+            buffer.LineIndex = 1;
+            file.Append(buffer);
+            file.Close();
+            break;
+        }
+        case kSettings:
+            s.W().OptionsForm->OwnerFirstName->SetText("Owner" + std::to_string(k));
+            s.Press("OptionsForm", "SaveOptions");
+            break;
+        case kSaveAs:
+            if (!fs::exists(files.InventoryDat)) break;
+            s.Backend.ChooseFile(files.ExportFolder + "/Backup.dat");
+            s.Menu("SaveInventory");
+            break;
+        case kExportInvoice:
+            s.W().InvoiceForm->Invoice->SetLines({"Invoice", "Export " + std::to_string(k)});
+            s.W().InvoiceForm->Invoice->SaveToFile(files.ExportFolder + "/JohnSmith.rtf");
+            break;
+        case kActionCount: break;
+        }
+        for (const auto& m : s.Messages())
+            if (m.Type == forms::MsgType::Error) ::_exit(3);  // a healthy disk gives no error
+        s.Backend.Messages.clear();
+        std::ostringstream end;
+        end << "E";
+        for (const char* name : kFiles) {
+            const std::string bytes = ReadAll(folder / name);
+            end << ' ' << bytes.size() << ' ' << Hash(bytes);
+        }
+        end << '\n';
+        Log(logFd, end.str());
+    }
+}
+
+// --- the parent's checks ---
+
+struct State {
+    std::size_t Size[kFileCount] = {};
+    std::uint64_t HashOf[kFileCount] = {};
+};
+
+bool WholeRecords(const std::string& bytes, std::size_t size, const char* prefix, bool products) {
+    if (bytes.size() % size != 0) return false;
+    for (std::size_t at = 0; at < bytes.size(); at += size) {
+        const std::string name = products ? ProductRecord::Decode(bytes.data() + at).Product
+                                          : InvoiceRecord::Decode(bytes.data() + at).FirstName;
+        if (name.rfind(prefix, 0) != 0) return false;
+    }
+    return true;
+}
+
+// What the action begun as "B action k" leaves in its file when it completes.
+::testing::AssertionResult NewContent(Action action, std::uint64_t k, const std::string& bytes, const State& before,
+                                      const fs::path& folder) {
+    const std::string key = std::to_string(k);
+    switch (action) {
+    case kAppendProduct:
+        if (bytes.size() != before.Size[kInventory] + 196 || Hash(bytes.substr(0, before.Size[kInventory])) !=
+                                                                 before.HashOf[kInventory])
+            return ::testing::AssertionFailure() << "not the old inventory and one record";
+        return WholeRecords(bytes, 196, "P", true) ? ::testing::AssertionSuccess()
+                                                   : ::testing::AssertionFailure() << "torn product";
+    case kMove:
+        return WholeRecords(bytes, 196, "P", true) ? ::testing::AssertionSuccess()
+                                                   : ::testing::AssertionFailure() << "torn inventory";
+    case kSale:
+        if (bytes.size() != before.Size[kInvoices] + 1548 ||
+            Hash(bytes.substr(0, before.Size[kInvoices])) != before.HashOf[kInvoices])
+            return ::testing::AssertionFailure() << "not the old invoices and one record";
+        [[fallthrough]];
+    case kUpdate:
+    case kDelete:
+        return WholeRecords(bytes, 1548, "C", false) ? ::testing::AssertionSuccess()
+                                                     : ::testing::AssertionFailure() << "torn invoices";
+    case kSettings:
+        if (bytes.size() == store::OptionsRecord::Size &&
+            store::OptionsRecord::Decode(bytes.data()).OwnerFirstName == "Owner" + key)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "settings not whole";
+    case kSaveAs:
+        if (bytes == ReadAll(folder / kFiles[kInventory])) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "backup is not the inventory";
+    case kExportInvoice:
+        if (bytes.rfind("{\\rtf1", 0) == 0 && bytes.ends_with("}\r\n") &&
+            bytes.find("Export " + key) != std::string::npos)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "export not whole";
+    case kActionCount: break;
+    }
+    return ::testing::AssertionFailure() << "unknown action";
+}
+
+TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
+    const char* env = std::getenv("QUORVANE_CRASH_KILLS");
+    const int kills = env ? std::atoi(env) : 300;
+    const fs::path folder = fs::temp_directory_path() / ("quorvane-crash-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path log = folder.string() + ".log";
+    std::mt19937_64 random(20261221);  // fixed: a failure can be run again
+    int midAction = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+        ASSERT_GE(logFd, 0);
+        const std::uint64_t seed = random();
+        const auto delay = std::chrono::microseconds(random() % 20000);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RunChild(folder, logFd, seed);
+            ::_exit(5);
+        }
+        ::close(logFd);
+        std::this_thread::sleep_for(delay);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << WEXITSTATUS(status);
+
+        // The last state logged whole, and the action begun after it.
+        std::istringstream lines(ReadAll(log));
+        std::optional<State> last;
+        std::optional<std::pair<Action, std::uint64_t>> begun;
+        State firstState;
+        bool haveFirst = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (lines.eof()) break;  // a line without its end was cut by the kill
+            std::istringstream in(line);
+            char tag;
+            in >> tag;
+            if (tag == 'B') {
+                int action;
+                std::uint64_t k;
+                in >> action >> k;
+                begun = {{static_cast<Action>(action), k}};
+            } else {
+                State state;
+                for (int f = 0; f < kFileCount; ++f) in >> state.Size[f] >> state.HashOf[f];
+                last = state;
+                begun.reset();
+                if (!haveFirst) haveFirst = true, firstState = state;
+            }
+        }
+        if (!last) continue;  // killed during start-up, before any action ended
+        if (begun) ++midAction;
+        for (int f = 0; f < kFileCount; ++f) {
+            SCOPED_TRACE(kFiles[f]);
+            const std::string bytes = ReadAll(folder / kFiles[f]);
+            const bool old = bytes.size() == last->Size[f] && Hash(bytes) == last->HashOf[f];
+            if (old) continue;
+            ASSERT_TRUE(begun && kWrites[begun->first] == f) << "changed by no action under way";
+            ASSERT_TRUE(NewContent(begun->first, begun->second, bytes, *last, folder));
+        }
+    }
+    EXPECT_GT(midAction, kills / 10) << "too few kills landed during an action";
+    fs::remove_all(folder);
+    fs::remove(log);
+}
+
+}  // namespace
