@@ -71,6 +71,10 @@ forms::ModalResult QtBackend::Impl::Message(forms::MsgType type, const std::stri
     if (buttons != forms::MsgButtons::Ok) box.setEscapeButton(QMessageBox::Cancel);
     KeepTitleInView(box);
     box.exec();
+    // The handler goes on at once (a copy with its gauge, say) and keeps the
+    // loop from painting: the window the box covered is drawn again now.
+    box.hide();
+    if (QWidget* covered = box.parentWidget()) covered->repaint();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Ok: return forms::ModalResult::Ok;
     case QMessageBox::Save: return forms::ModalResult::Save;

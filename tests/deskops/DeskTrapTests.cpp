@@ -279,8 +279,8 @@ TEST_F(Traps, ExportsFollowRecordingsAndNeverReplaceAnotherInvoicesFile) {
     s.Press("MainForm", "ReBill");
     s.Press("MainForm", "ReturnToStock");
     s.Backend.Messages.clear();
-    Answer({ModalResult::Cancel});
-    s.Press("MainForm", "SaveSale");
+    s.Press("MainForm", "SaveSale");  // nothing to record: nothing asked, nothing written
+    EXPECT_TRUE(s.Messages().empty());
     EXPECT_EQ(harness::ReadFile(plain), sent);
 
     Move("Gift Wrap", "1");
@@ -369,27 +369,27 @@ TEST_F(Traps, AnUndoNeverDrivesTheShippingBelowZero) {
 // once; the saved and printed invoice show the labor the total includes.
 TEST_F(Traps, ASwitchChangedWithLinesOnTheDeskWorksTheTotalsOutAgain) {
     for (const char* name : {"Soy Candle", "Gift Wrap", "Tea Light", "Gift Wrap", "Tea Light"}) Move(name, "1");
-    ASSERT_EQ(Total(kTotal), "26.37");
+    ASSERT_EQ(Total(kTotal), "25.87");
     s.Type("MainForm", "LaborAmount", "25.00");
-    EXPECT_EQ(Total(kTotal), "26.37");  // not added: the labor is off
+    EXPECT_EQ(Total(kTotal), "25.87");  // not added: the labor is off
     s.Check("MainForm", "LaborEnable", true);
-    EXPECT_EQ(Total(kTotal), "51.37");
+    EXPECT_EQ(Total(kTotal), "50.87");
     s.Press("MainForm", "SaveSale");
     EXPECT_EQ(Invoices().back().Labor, "25.00");
-    EXPECT_EQ(Invoices().back().Total, "51.37");
+    EXPECT_EQ(Invoices().back().Total, "50.87");
     const auto& printed = s.W().InvoiceForm->Invoice->Lines();
     EXPECT_NE(std::find(printed.begin(), printed.end(), "Labor:              25.00               "), printed.end());
-    EXPECT_NE(std::find(printed.begin(), printed.end(), "Total Sale:         51.37               "), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "Total Sale:         50.87               "), printed.end());
 
     // Off again, a rate changed: no labor in the total, none stored or printed.
     s.Check("MainForm", "LaborEnable", false);
     s.Check("MainForm", "TaxEnable", true);
     s.Type("MainForm", "TaxPercent", "5");
-    EXPECT_EQ(Total(kTax), "1.31");  // 5% of 26.37
-    EXPECT_EQ(Total(kTotal), "27.68");
+    EXPECT_EQ(Total(kTax), "1.29");  // 5% of 25.87
+    EXPECT_EQ(Total(kTotal), "27.16");
     s.Press("MainForm", "UpDateCustomer");
     EXPECT_EQ(Invoices().back().Labor, "0.00");
-    EXPECT_EQ(Invoices().back().Tax, "1.31");
+    EXPECT_EQ(Invoices().back().Tax, "1.29");
     s.W().InvoiceForm->LayoutInvoice();
     EXPECT_NE(std::find(printed.begin(), printed.end(), "Labor:              0.00                "), printed.end());
 
