@@ -25,7 +25,8 @@ Amount TMainForm::AddShippingShare(Amount shipping, const std::string& weightOz,
 
 // Each line's weight is its product's stored weight, as a move of that
 // product now would read it; a line whose product the file no longer holds
-// has no weight to ship.
+// has no weight to ship. The weights are read beside ProductBuffer, which
+// keeps the product the desk shows.
 Amount TMainForm::ShippingOfTheLines() {
     if (!ShippingEnable->Checked() || LineIndex <= 1) return 0;
     std::unordered_map<std::string, std::string> weights;
@@ -33,7 +34,8 @@ Amount TMainForm::ShippingOfTheLines() {
     std::unordered_map<std::string, bool> found;
     if (platform::Files().Exists(Files.InventoryDat)) {
         auto file = store::RecordFile<store::ProductRecord>::OpenForReading(Files.InventoryDat);
-        file.ScanUntil(ProductBuffer, [&](const char* stored) {
+        store::ProductRecord last;
+        file.ScanUntil(last, [&](const char* stored) {
             const std::string name(store::StoredBytes(stored, store::product_layout::Product));
             auto it = weights.find(name);
             if (it != weights.end() && !found[name]) {

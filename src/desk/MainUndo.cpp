@@ -14,14 +14,6 @@ using forms::ModalResult;
 using forms::MsgButtons;
 using forms::MsgType;
 
-namespace {
-
-std::string RaisedStock(const std::string& product, const std::string& stockText, std::int32_t quantity) {
-    return ChangedStock(product, stockText, quantity);
-}
-
-}  // namespace
-
 // Everything the undo needs is read and computed before anything changes, and
 // the raised stock is stored before the line leaves the invoice: a bad box or
 // a failed rewrite leaves the invoice, the Stock box and Inventory.dat as they
@@ -38,7 +30,7 @@ void TMainForm::UndoPurchaseClick() {
     const bool found = !lineProduct.empty() && SelectListedProduct(lineProduct);
 
     MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
-    const std::string stockAfter = found ? RaisedStock(lineProduct, Stock->Text(), MovedQuantity) : Stock->Text();
+    const std::string stockAfter = found ? ChangedStock(lineProduct, Stock->Text(), MovedQuantity) : Stock->Text();
     MovedPrice = ReadAmount(Invoice->Cell(kPrice, row));
     RunningAmount = MultiplyAmount(MovedPrice, MovedQuantity);
     Amount labor = LaborInForce();
@@ -77,7 +69,7 @@ void TMainForm::ReturnToStockClick() {
             MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
             const std::string lineProduct = SelectedProduct;
             if (SelectListedProduct(lineProduct)) {
-                const std::string stock = RaisedStock(lineProduct, Stock->Text(), MovedQuantity);
+                const std::string stock = ChangedStock(lineProduct, Stock->Text(), MovedQuantity);
                 StoreStock(lineProduct, stock, -std::int64_t{MovedQuantity});
             }
             SelectedProduct = lineProduct;

@@ -36,6 +36,11 @@ public:
     void Answer(ModalResult result) { answers_.push_back(result); }
     // The next file dialogs choose these files; nullopt cancels.
     void ChooseFile(std::optional<std::string> path) { files_.push_back(std::move(path)); }
+    // Drops the answers and files scripted but not yet taken.
+    void ForgetScript() {
+        answers_.clear();
+        files_.clear();
+    }
     // The next print dialogs are confirmed or cancelled; unscripted ones are confirmed.
     void ConfirmPrint(bool confirm) { prints_.push_back(confirm); }
     // Called with every message box as it shows, the scripted answers not

@@ -55,7 +55,7 @@ std::optional<std::string> DriveTable::Resolve(const std::string& drivePath) con
 
     std::string path = *root;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
-    if (path.empty()) path = "/";
+    if (path.empty()) path.assign(1, '/');
     for (const auto& p : parts) {
         if (path.back() != '/') path += '/';
         path += p;

@@ -9,7 +9,11 @@ namespace {
 std::string format = "m/d/yy";
 std::optional<Date> fixedToday;
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+    std::string text = std::to_string(n);
+    if (n < 10) text.insert(text.begin(), '0');
+    return text;
+}
 }  // namespace
 
 std::string FormatDate(const Date& date, const std::string& fmt) {

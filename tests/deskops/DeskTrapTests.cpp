@@ -165,6 +165,7 @@ TEST_F(Traps, AReturnedFoundInvoiceIsSavedOrTakenBackBeforeItIsLeft) {
 
     // Discard: the stock goes back out, the invoice keeps its lines.
     SearchBy("Invoice");
+    s.Backend.Messages.clear();
     Answer({ModalResult::Discard, ModalResult::Ok, ModalResult::Ok, ModalResult::Cancel});
     s.Press("MainForm", "FindCustomer");
     EXPECT_EQ(s.Messages()[0].Text, kLeaveQuestion);

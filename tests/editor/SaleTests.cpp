@@ -287,7 +287,9 @@ TEST(SaleFaults, EachFailingFileOperationEndsTheSaleCleanly) {
         EXPECT_EQ(s.Main().FoundPosition, 3);
         EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 3");
         EXPECT_FALSE(s.Main().SalePending);
-        if (s.Messages().back().Type == MsgType::Error) EXPECT_FALSE(fs::exists(s.PathOf("Xport/JohnSmith")));
+        if (s.Messages().back().Type == MsgType::Error) {
+            EXPECT_FALSE(fs::exists(s.PathOf("Xport/JohnSmith")));
+        }
         s.Press("MainForm", "SaveSale");
         EXPECT_EQ(fs::file_size(s.PathOf("Invoices/Invoice.dat")), 3 * kRecord);
     }

@@ -242,7 +242,7 @@ TEST_F(Seen, APipeOrDeviceIsNeverOpenedOrSavedTo) {
     alarm(30);  // a hang fails the run instead of holding it
     ASSERT_EQ(::mkfifo(Path("Xport/Pipe.dat").c_str(), 0666), 0);
     const auto before = Snapshot();
-    for (const std::string chosen : {Path("Xport/Pipe.dat"), std::string("/dev/zero")}) {
+    for (const std::string& chosen : {Path("Xport/Pipe.dat"), std::string("/dev/zero")}) {
         for (const char* command : {"OpenInvoiceDatabase", "OpenInventoryDatabase", "SaveInvoice", "SaveInventory"}) {
             SCOPED_TRACE(std::string(command) + " " + chosen);
             s.Backend.Messages.clear();
