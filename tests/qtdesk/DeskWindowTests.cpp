@@ -192,6 +192,28 @@ TEST_F(DeskWindow, TabFollowsTheSettingsWindowsLayout) {
                                                "Phone", "TodaysDate"}));
 }
 
+// In the main window Tab goes through the customer's boxes row by row: the
+// two names and the date, then street and phone, then city, state and zip.
+TEST_F(DeskWindow, TabFollowsTheCustomerBoxesOfTheMainWindow) {
+    ModalAnswerer answers;
+    std::vector<std::string> order;
+    RunWith([&](desk::TMainForm& main) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
+        // "Database Ready!!!" is answered first; then the desk has the keyboard.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+        QWidget* first = Widget<QWidget>(main.FirstName);
+        first->window()->activateWindow();
+        first->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first->hasFocus(); }, 1000));
+        for (int i = 0; i < 8; ++i) {
+            order.push_back(QApplication::focusWidget()->objectName().toStdString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"FirstName", "LastName", "TodaysDate", "Street", "Phone", "City",
+                                               "State", "Zip"}));
+}
+
 void DeskWindow::MoveTwice(desk::TMainForm& main, ModalAnswerer& answers) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main.DataBaseStatus->Caption() == "Ready!!!"; }, 5000));
     EXPECT_EQ(answers.Texts.back(), "Database Ready!!!");
