@@ -162,6 +162,31 @@ TEST(QtMessage, TextIsPlainAndTheDefaultButtonIsTheOneAsked) {
     EXPECT_EQ(format, Qt::PlainText);
 }
 
+// A handler that goes on after a question (a copy with its gauge) keeps the
+// loop from painting: the window the box covered is drawn again before the
+// handler goes on.
+TEST(QtMessage, TheCoveredWindowIsDrawnAgainAsTheBoxCloses) {
+    Form form("SetForm", "Setup", 300, 200);
+    QWidget* window = qttest::Show(form);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    struct CountPaints : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++Paints;
+            return false;
+        }
+    } counter;
+    window->installEventFilter(&counter);
+    qttest::WhenModal([&](QWidget* box) {
+        counter.Paints = 0;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    forms::MessageDlg("Already Installed", forms::MsgType::Confirmation, forms::MsgButtons::OkCancel);
+    EXPECT_GE(counter.Paints, 1);
+    window->removeEventFilter(&counter);
+}
+
 TEST(QtMessage, AnErrorInAHandlerIsShownInAnErrorBox) {
     Form form("MainForm", "Main", 200, 100);
     auto* button = form.Add<forms::Button>(&form, "SaveSale");
