@@ -24,6 +24,16 @@ void FaultyFileSystem::Check(FaultOp op, int defaultCode) {
     }
 }
 
+bool FaultyFileSystem::Refused() {
+    if (failAt_ <= 0 || op_ != FaultOp::Remove) return false;
+    ++calls_;
+    if (calls_ == failAt_ || (always_ && calls_ > failAt_)) {
+        ++fired_;
+        return true;
+    }
+    return false;
+}
+
 int FaultyFileSystem::Open(const std::string& path, OpenMode mode) {
     Check(FaultOp::Open, kAccessDenied);
     return inner_.Open(path, mode);

@@ -2,11 +2,15 @@
 // A wrapper for tests: passes every call to the file system behind it, but
 // fails the Nth checked call (open, read, write, size, flush, close, rename),
 // once or from then on, and counts the faults it fired. A test loops N = 1, 2, 3 ... over one user action until no fault fires.
+// Removes (of files and folders) are counted only when FaultOp::Remove is
+// asked for: a removal made to fail does nothing and answers false, as a
+// refused unlink does, and Any leaves them alone so that a failing run can
+// still clean up its temporary files.
 #include "FileSystem.h"
 
 namespace platform {
 
-enum class FaultOp { Any, Open, Read, Write, Size, Flush, Close, Rename };
+enum class FaultOp { Any, Open, Read, Write, Size, Flush, Close, Rename, Remove };
 
 class FaultyFileSystem : public FileSystem {
 public:
@@ -38,9 +42,9 @@ public:
     }
     bool Exists(const std::string& path) override { return inner_.Exists(path); }
     bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
-    bool Remove(const std::string& path) override { return inner_.Remove(path); }
+    bool Remove(const std::string& path) override { return Refused() ? false : inner_.Remove(path); }
     bool MakeFolder(const std::string& path) override { return inner_.MakeFolder(path); }
-    bool RemoveFolder(const std::string& path) override { return inner_.RemoveFolder(path); }
+    bool RemoveFolder(const std::string& path) override { return Refused() ? false : inner_.RemoveFolder(path); }
     std::string CurrentFolder() override { return inner_.CurrentFolder(); }
     bool SetCurrentFolder(const std::string& path) override { return inner_.SetCurrentFolder(path); }
     std::int64_t FreeSpace(const std::string& path) override { return inner_.FreeSpace(path); }
@@ -48,6 +52,8 @@ public:
 private:
     // Throws when this call is the one to fail.
     void Check(FaultOp op, int defaultCode);
+    // True when this removal is the one to fail.
+    bool Refused();
 
     FileSystem& inner_;
     int failAt_ = 0;

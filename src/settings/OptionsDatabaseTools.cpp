@@ -8,6 +8,7 @@
 #include "WorkingFileGuard.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 
 namespace settings {
@@ -32,6 +33,13 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
     dialog.FileName = std::filesystem::path(dialog.FileName).filename().string();
     if (!dialog.Execute()) return false;
     return !RefuseWorkingFile(workingFiles, dialog.FileName);
+}
+
+// A file the system would not remove is still the database: a delete that
+// goes on would report it gone.
+void RemoveDatabaseFile(const std::string& path) {
+    if (!platform::Files().Remove(path) && platform::Files().Exists(path))
+        throw platform::InOutError(platform::kAccessDenied);
 }
 
 }  // namespace
@@ -117,7 +125,7 @@ void TOptionsForm::DeleteInvoiceDataFile1Click() {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
         return;
     }
-    platform::Files().Remove(main.Files.InvoiceDat);
+    RemoveDatabaseFile(main.Files.InvoiceDat);
     main.InvoiceDatabaseReplaced();
     Timer1->SetEnabled(true);
 }
@@ -128,7 +136,7 @@ void TOptionsForm::DeleteInventoryFile1Click() {
     if (MessageDlg("Are you sure you want to \"Delete\" all \"Products\" from the database?", MsgType::Warning,
                    MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok)
         return;
-    platform::Files().Remove(W.MainForm->Files.InventoryDat);
+    RemoveDatabaseFile(W.MainForm->Files.InventoryDat);
     MessageDlg("\"Product Database\" Deleted.", MsgType::Information, MsgButtons::Ok);
     W.MainForm->InventoryDatabaseReplaced();
 }

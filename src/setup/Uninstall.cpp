@@ -6,6 +6,7 @@
 #include "ListLine.h"
 #include "forms/Backend.h"
 #include "platform/Drives.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 
 namespace setup {
@@ -38,8 +39,12 @@ void TSetForm::UnInstallClick() {
     Finish(ProductName() + " Uninstall Finished.");
 }
 
+// A file the system would not remove stops the uninstall with its error, so
+// that it is not reported finished while the product is still there.
 void TSetForm::DeleteTargetFile(const std::string& path) {
-    WithDriveFallback(path, [](const std::string& local) { return platform::Files().Remove(local); });
+    if (WithDriveFallback(path, [](const std::string& local) { return platform::Files().Remove(local); })) return;
+    if (WithDriveFallback(path, [](const std::string& local) { return platform::Files().Exists(local); }))
+        throw platform::InOutError(platform::kAccessDenied);
 }
 
 // Only an empty folder is removed.

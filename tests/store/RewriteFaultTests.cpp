@@ -51,7 +51,8 @@ std::set<std::string> TextsOf(FaultOp op) {
     case FaultOp::Size:
     case FaultOp::Flush:
     case FaultOp::Close: return {"I/O error 1117"};
-    case FaultOp::Any: break;
+    case FaultOp::Any:
+    case FaultOp::Remove: break;  // a refused removal throws nothing
     }
     return {"File access denied", "Disk full", "I/O error 1117"};
 }
@@ -66,6 +67,7 @@ const char* NameOf(FaultOp op) {
     case FaultOp::Flush: return "flush";
     case FaultOp::Close: return "close";
     case FaultOp::Rename: return "rename";
+    case FaultOp::Remove: return "remove";
     }
     return "?";
 }
