@@ -106,7 +106,7 @@ TEST(QtGridView, APickedLineStaysMarkedWhenTheFocusMovesOn) {
 // A tooltip event on the viewport at a point; the text shown, or empty.
 QString TipAt(QAbstractItemView* view, QPoint at) {
     QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();

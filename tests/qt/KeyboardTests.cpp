@@ -44,7 +44,7 @@ QMenu* OpenedBy(QWidget* window, const std::function<void(QWidget*)>& keys) {
     keys(QApplication::focusWidget() ? QApplication::focusWidget() : window);
     QAction* active = bar->activeAction();
     if (!active || !active->menu()) return nullptr;
-    QTest::qWaitFor([&] { return active->menu()->isVisible(); }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return active->menu()->isVisible(); }, 1000));
     return active->menu()->isVisible() ? active->menu() : nullptr;
 }
 
@@ -84,7 +84,7 @@ TEST(QtKeyboard, TheMenuBarIsReachedByF10AltAndAccessLetters) {
         QTest::keyClick(bar, Qt::Key_Escape);
         EXPECT_TRUE(line->text().isEmpty()) << c.Name << ": nothing typed into the edit";
         line->setFocus();
-        QTest::qWaitFor([&] { return line->hasFocus(); }, 1000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return line->hasFocus(); }, 1000));
     }
 
     // Alt alone shows where the keyboard is: the first menu is highlighted.
