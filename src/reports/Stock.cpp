@@ -104,7 +104,8 @@ void TStockForm::ClearInventoryReport() {
 // the buffer holding the record found for the last listed product.
 void TStockForm::ScanInventory() {
     desk::TMainForm& main = *W.MainForm;
-    const std::vector<std::string> listing = main.ProductListing->Items();
+    // The listing is only read while the report is built.
+    const std::vector<std::string>& listing = main.ProductListing->Items();
     InventoryTotal = 0;
     InventoryRowCount = 0;
     main.Gauge1->SetMaxValue(static_cast<int>(listing.size()));
