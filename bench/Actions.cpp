@@ -11,8 +11,8 @@ namespace {
 const std::string kReturnBaseline = std::to_string(DeskActions::kReturnedLines) + " x copy Inventory.dat + fsync";
 }  // namespace
 
-const std::vector<ActionSpec>& ActionSpecs() {
-    static const std::vector<ActionSpec> specs = {
+const std::vector<MeasuredAction>& MeasuredActions() {
+    static const std::vector<MeasuredAction> actions = {
         {Measured::StartUp,
          "startup",
          "start-up to \"Database Ready!!!\" (Qt)",
@@ -48,34 +48,34 @@ const std::vector<ActionSpec>& ActionSpecs() {
          kReturnBaseline,
          {Goal::AtMost, 1.5}},
     };
-    return specs;
+    return actions;
 }
 
-const ActionSpec& Spec(Measured id) {
-    for (const ActionSpec& spec : ActionSpecs())
-        if (spec.Id == id) return spec;
+const MeasuredAction& ActionOf(Measured id) {
+    for (const MeasuredAction& action : MeasuredActions())
+        if (action.Id == id) return action;
     throw std::logic_error("an action without a row");
 }
 
 const std::vector<std::string>& ActionKeys() {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> found;
-        for (const ActionSpec& spec : ActionSpecs())
-            if (std::find(found.begin(), found.end(), spec.Key) == found.end()) found.push_back(spec.Key);
+        for (const MeasuredAction& action : MeasuredActions())
+            if (std::find(found.begin(), found.end(), action.Key) == found.end()) found.push_back(action.Key);
         return found;
     }();
     return keys;
 }
 
 Row RowOf(Measured id, const Sample& sample, double baselineMs) {
-    const ActionSpec& spec = Spec(id);
+    const MeasuredAction& action = ActionOf(id);
     Row row;
     row.Order = static_cast<int>(id);
-    row.Action = spec.Label;
+    row.Action = action.Label;
     row.Measured = sample;
-    row.Baseline = spec.Baseline;
+    row.Baseline = action.Baseline;
     row.BaselineMs = baselineMs;
-    row.Wanted = spec.Wanted;
+    row.Wanted = action.Wanted;
     return row;
 }
 

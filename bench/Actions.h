@@ -26,14 +26,14 @@ enum class Measured {
     Return
 };
 
-struct ActionSpec {
+struct MeasuredAction {
     Measured Id;
     std::string Key, Label, Baseline;
     Target Wanted;
 };
 
-const std::vector<ActionSpec>& ActionSpecs();
-const ActionSpec& Spec(Measured id);
+const std::vector<MeasuredAction>& MeasuredActions();
+const MeasuredAction& ActionOf(Measured id);
 // The keys, each once, in the order of the rows.
 const std::vector<std::string>& ActionKeys();
 // A row of the table for the action, compared with the baseline's time.

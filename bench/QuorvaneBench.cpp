@@ -45,11 +45,11 @@ struct Bench {
     BaselineTimes& Baselines;
     ResultTable& Table;
 
-    bool Runs(Measured id) const { return Line.Runs(Spec(id).Key); }
+    bool Runs(Measured id) const { return Line.Runs(ActionOf(id).Key); }
     void Add(Measured id, const Sample& sample, double baselineMs) const {
         if (!Runs(id)) return;
         Table.Add(RowOf(id, sample, baselineMs));
-        std::fprintf(stderr, "  %-40s %s\n", Spec(id).Label.c_str(), FormatMs(sample.Median()).c_str());
+        std::fprintf(stderr, "  %-40s %s\n", ActionOf(id).Label.c_str(), FormatMs(sample.Median()).c_str());
     }
 };
 
@@ -60,7 +60,7 @@ void StartUpsInWindow(const Bench& run, QtWindow& window) {
         empty.Add(run.Repeat.Watched("start-up, empty folder (Qt)", [&] { return window.StartUp(folder); }));
     }
     while (run.Repeat.More(full))
-        full.Add(run.Repeat.Watched(Spec(Measured::StartUp).Label, [&] { return window.StartUp(run.Folders.Work()); }));
+        full.Add(run.Repeat.Watched(ActionOf(Measured::StartUp).Label, [&] { return window.StartUp(run.Folders.Work()); }));
     run.Add(Measured::StartUp, full, empty.Median());
 }
 
@@ -70,12 +70,12 @@ void ListingInWindow(const Bench& run, QtWindow& window) {
     int listed = -1;
     window.StartUp(run.Folders.Work(), [&](desk::TMainForm& main) {
         while (run.Repeat.More(update))
-            update.Add(run.Repeat.Go(Spec(Measured::UpDateProduct).Label, [&] {
+            update.Add(run.Repeat.Go(ActionOf(Measured::UpDateProduct).Label, [&] {
                 main.UpDate->Click();
                 QtWindow::CatchUp();
             }));
         while (run.Repeat.More(refill))
-            refill.Add(run.Repeat.Go(Spec(Measured::RefillInWindow).Label, [&] {
+            refill.Add(run.Repeat.Go(ActionOf(Measured::RefillInWindow).Label, [&] {
                 main.ProductListing->ClearItems();
                 main.LoadProductListing();
                 QtWindow::CatchUp();
@@ -183,8 +183,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.List) {
-        for (const ActionSpec& spec : ActionSpecs())
-            std::printf("%-10s %s  (beside: %s)\n", spec.Key.c_str(), spec.Label.c_str(), spec.Baseline.c_str());
+        for (const MeasuredAction& action : MeasuredActions())
+            std::printf("%-10s %s  (beside: %s)\n", action.Key.c_str(), action.Label.c_str(), action.Baseline.c_str());
         return 0;
     }
 

@@ -155,9 +155,7 @@ std::int32_t ReadStoredInt(std::string_view stored) {
         const auto number = static_cast<std::int32_t>(value);
         return negative ? -number : number;
     }
-    for (char c : stored)
-        if (static_cast<unsigned char>(c) >= 0x80) return platform::StrToInt(platform::FromAnsi(std::string(stored)));
-    return platform::StrToInt(std::string(stored));
+    return platform::StrToInt(platform::FromAnsi(std::string(stored)));
 }
 
 Amount RoundAmount(long double counts) {

@@ -57,14 +57,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-namespace {
-// Plain ASCII is the same in both encodings.
-bool IsAscii(const std::string& text) {
+bool IsAscii(std::string_view text) {
     for (char c : text)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
-}  // namespace
 
 std::string ToAnsi(const std::string& utf8) {
     if (IsAscii(utf8)) return utf8;

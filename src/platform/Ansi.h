@@ -2,12 +2,16 @@
 // Windows-1252, the code page of every byte the system stores. Controls hold
 // UTF-8; the conversion happens at the file boundary only.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
 // UTF-8 to Windows-1252; a character with no Windows-1252 byte becomes '?'.
 std::string ToAnsi(const std::string& utf8);
 std::string FromAnsi(const std::string& ansi);
+
+// Plain ASCII: the same bytes in both encodings.
+bool IsAscii(std::string_view text);
 
 // Appends one character, given by its code point, in UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -1,7 +1,8 @@
 #pragma once
 // A wrapper for tests: passes every call to the file system behind it, but
 // fails the Nth checked call (open, read, write, size, flush, close, rename),
-// once or from then on, and counts the faults it fired. A test loops N = 1, 2, 3 ... over one user action until no fault fires.
+// once or from then on, and counts the faults it fired. A test loops N = 1,
+// 2, 3 ... over one user action until no fault fires.
 // Removes (of files and folders) are counted only when FaultOp::Remove is
 // asked for: a removal made to fail does nothing and answers false, as a
 // refused unlink does, and Any leaves them alone so that a failing run can

@@ -2,7 +2,6 @@
 // sales report file.
 #include "Report.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -158,7 +157,7 @@ void TReportForm::AddInvoice(const char* stored, SalesTally& tally) {
     add(LaborSum, L::Labor);
     add(SubTotalSum, L::SubTotal);
     add(TotalSum, L::Total);
-    const int lineIndex = std::clamp<std::int32_t>(store::DecodeInt32(stored, L::LineIndex), 1, store::MaxInvoiceLines + 1);
+    const int lineIndex = store::InvoiceRecord::StoredLineIndex(stored);
     tally.AddLines(stored, lineIndex - 1);
 }
 

@@ -109,11 +109,16 @@ void TStockForm::ScanInventory() {
     InventoryTotal = 0;
     InventoryRowCount = 0;
     main.Gauge1->SetMaxValue(static_cast<int>(listing.size()));
-    if (listing.empty()) {
-        Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
-        SizeInventoryGrid();
-        return;
-    }
+    // With nothing listed the file is not opened.
+    if (!listing.empty()) ValueListing(listing);
+    Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
+    SizeInventoryGrid();
+}
+
+// --- helpers ---
+
+void TStockForm::ValueListing(const std::vector<std::string>& listing) {
+    desk::TMainForm& main = *W.MainForm;
     InventoryRowCount = 1;
     const StoredProducts products(main.Files.InventoryDat);
     const char* last = products.Count() > 0 ? products.Stored(products.Count()) : nullptr;
@@ -148,11 +153,7 @@ void TStockForm::ScanInventory() {
         }
     }
     leaveInBuffer(read);
-    Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
-    SizeInventoryGrid();
 }
-
-// --- helpers ---
 
 // The stock and the price are read where they lie in the stored record.
 void TStockForm::ValueProduct(int row, const std::string& product, const char* stored) {

@@ -2,6 +2,7 @@
 // TStockForm, the inventory report window: values the stock on hand of every
 // listed product and keeps the result in its grids until the next scan or open.
 #include <string>
+#include <vector>
 
 #include "desk/Amount.h"
 #include "desk/Windows.h"
@@ -42,6 +43,8 @@ public:
     void ScanInventory();
 
 private:
+    // Fills a row per listed product from Inventory.dat, read once.
+    void ValueListing(const std::vector<std::string>& listing);
     // Fills the row from the product's stored record.
     void ValueProduct(int row, const std::string& product, const char* stored);
     void ShowUnstoredProduct(int row, const std::string& product);

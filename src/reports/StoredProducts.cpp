@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/Ansi.h"
 #include "platform/File.h"
 #include "store/TextField.h"
 
@@ -21,9 +22,7 @@ StoredProducts::StoredProducts(const std::string& path) : bytes_(platform::ReadW
 }
 
 int StoredProducts::Find(const std::string& name) const {
-    bool ascii = true;
-    for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) return slots_[SlotOf(name)];
+    if (platform::IsAscii(name)) return slots_[SlotOf(name)];
     // A name that no stored field reads back as is in no record.
     const auto bytes = store::ExactBytes(name);
     return bytes ? slots_[SlotOf(*bytes)] : 0;

@@ -50,8 +50,12 @@ InvoiceRecord InvoiceRecord::Decode(const char* bytes) {
     r.SubTotal = DecodeText(bytes, L::SubTotal);
     r.Total = DecodeText(bytes, L::Total);
     r.Labor = DecodeText(bytes, L::Labor);
-    r.LineIndex = std::clamp<std::int32_t>(DecodeInt32(bytes, L::LineIndex), 1, MaxInvoiceLines + 1);
+    r.LineIndex = StoredLineIndex(bytes);
     return r;
+}
+
+std::int32_t InvoiceRecord::StoredLineIndex(const char* bytes) {
+    return std::clamp<std::int32_t>(DecodeInt32(bytes, L::LineIndex), 1, MaxInvoiceLines + 1);
 }
 
 }  // namespace store

@@ -44,6 +44,8 @@ struct InvoiceRecord {
     void Encode(char* bytes) const;
     // A stored LineIndex outside 1 to 26 is held to that range.
     static InvoiceRecord Decode(const char* bytes);
+    // The stored LineIndex, held as Decode holds it, read in place.
+    static std::int32_t StoredLineIndex(const char* bytes);
     bool operator==(const InvoiceRecord&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "RecordReader.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
+#include "platform/FileReplacement.h"
 
 namespace store {
 
@@ -22,7 +23,6 @@ public:
     }
     // An existing file for reading; "File not found" when it is missing.
     static RecordFile OpenForReading(const std::string& path) { return RecordFile(path, platform::OpenMode::Read); }
-    static RecordFile Create(const std::string& path) { return RecordFile(path, platform::OpenMode::Create); }
 
     platform::File& File() { return file_; }
     bool Eof() { return file_.Eof(); }
@@ -45,6 +45,9 @@ public:
     template <class Stop>
     bool ScanUntil(Record& buffer, Stop stop) {
         RecordReader reader(file_, Record::Size);
+        auto leaveLastInBuffer = [&] {
+            if (reader.Last()) buffer = Record::Decode(reader.Last());
+        };
         bool stopped = false;
         try {
             while (const char* stored = reader.Next()) {
@@ -54,10 +57,10 @@ public:
                 }
             }
         } catch (...) {
-            if (reader.Last()) buffer = Record::Decode(reader.Last());
+            leaveLastInBuffer();
             throw;
         }
-        if (reader.Last()) buffer = Record::Decode(reader.Last());
+        leaveLastInBuffer();
         return stopped;
     }
     // Reads the record at the 1-based position straight into the buffer.
@@ -105,7 +108,6 @@ public:
         }
         if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
     }
-    void Flush() { file_.Flush(); }
     void Close() { file_.Close(); }
 
 private:
@@ -127,20 +129,24 @@ enum class RewriteAction { Copy, Replace, Remove };
 template <class Record>
 using RewriteDecision = std::function<RewriteAction(const char* stored, int position, Record& buffer)>;
 
-// Copies the .dat into the .tmp, then puts the .tmp in its place. Records
-// kept are copied as they are stored, in blocks; only replaced ones are
-// encoded. Afterwards, or when an error stops it, the buffer holds the last
-// record read (or the record that replaced it), as a copy record by record
-// leaves it. The .tmp is flushed to disk and renamed over the .dat in one
-// step, and the rename is flushed too, so there is never a moment without a
-// whole .dat.
+// Copies the .dat into the .tmp, then puts the .tmp in its place by the one
+// rule for replacing a file (platform::FileReplacement): flushed, renamed
+// over the .dat in one step, the rename flushed too, so there is never a
+// moment without a whole .dat, and a rewrite that fails leaves no .tmp.
+// Records kept are copied as they are stored, in blocks; only replaced ones
+// are encoded. Afterwards, or when an error stops it, the buffer holds the
+// last record read (or the record that replaced it), as a copy record by
+// record leaves it.
 template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
                        const RewriteDecision<Record>& decide) {
     platform::File dat(datPath, platform::OpenMode::Read);
-    platform::File tmp(tmpPath, platform::OpenMode::Create);
+    platform::FileReplacement tmp(datPath, tmpPath);
     RecordReader reader(dat, Record::Size);
     bool lastReplaced = false;
+    auto leaveLastInBuffer = [&] {
+        if (!lastReplaced && reader.Last()) buffer = Record::Decode(reader.Last());
+    };
     // Kept records next to each other in the block are written in one go.
     const char* run = nullptr;
     std::size_t runBytes = 0;
@@ -172,15 +178,12 @@ void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, R
         }
         writeRun();
     } catch (...) {
-        if (!lastReplaced && reader.Last()) buffer = Record::Decode(reader.Last());
+        leaveLastInBuffer();
         throw;
     }
-    if (!lastReplaced && reader.Last()) buffer = Record::Decode(reader.Last());
+    leaveLastInBuffer();
     dat.Close();
-    tmp.Flush();
-    tmp.Close();
-    platform::Files().Rename(tmpPath, datPath);
-    platform::Files().FlushFolder(platform::FolderOf(datPath));
+    tmp.Commit();
 }
 
 }  // namespace store

@@ -33,6 +33,7 @@ std::string StoredKey(const std::string& utf8, std::size_t capacity) {
 }
 
 std::optional<std::string> ExactBytes(const std::string& utf8) {
+    if (platform::IsAscii(utf8)) return utf8;
     std::string bytes = platform::ToAnsi(utf8);
     if (platform::FromAnsi(bytes) != utf8) return std::nullopt;
     return bytes;

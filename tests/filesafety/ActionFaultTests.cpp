@@ -10,6 +10,7 @@
 #include "harness/Session.h"
 #include "platform/Convert.h"
 #include "platform/FaultyFileSystem.h"
+#include "store/RecordBytes.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
 
@@ -29,17 +30,6 @@ std::vector<Record> Records(const fs::path& path) {
     for (std::size_t at = 0; at + Record::Size <= bytes.size(); at += Record::Size)
         records.push_back(Record::Decode(bytes.data() + at));
     return records;
-}
-
-template <class Record>
-std::string Bytes(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& r : records) {
-        char b[Record::Size];
-        r.Encode(b);
-        bytes.append(b, sizeof b);
-    }
-    return bytes;
 }
 
 store::ProductRecord Product(const std::string& name, const std::string& stock) {
@@ -65,8 +55,8 @@ struct Desk {
         std::vector<store::InvoiceRecord> invoices(2, r);
         invoices[0].LineQuantity[0] = "3";
         invoices[1].LineQuantity[0] = "4";
-        harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), Bytes(invoices));
-        harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), Bytes(std::vector{Product("Widget", "10"),
+        harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), storetest::Bytes(invoices));
+        harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), storetest::Bytes(std::vector{Product("Widget", "10"),
                                                                                   Product("Gadget", "10")}));
         s.StartAndSettle();
         s.Backend.Messages.clear();
