@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -14,15 +15,41 @@ namespace {
 // scan costs what reading the file costs.
 constexpr std::size_t kBlockBytes = 1 << 20;
 constexpr std::size_t kPage = 4096;
+
+// The block of the reader that ended last, kept for the next one: a fresh
+// megabyte costs a page fault per page on its first fill, which on a cached
+// file takes longer than the read itself, and a move or an undo reads twice.
+struct SpareBlock {
+    char* block = nullptr;
+    std::size_t bytes = 0;
+    ~SpareBlock() { std::free(block); }
+};
+thread_local SpareBlock spare;
+
+std::size_t AllocatedBytes(std::size_t capacity) { return (capacity + kPage - 1) / kPage * kPage; }
+
+char* TakeBlock(std::size_t bytes) {
+    if (spare.block != nullptr && spare.bytes == bytes) return std::exchange(spare.block, nullptr);
+    char* block = static_cast<char*>(std::aligned_alloc(kPage, bytes));
+    if (!block) throw std::bad_alloc();
+    return block;
+}
 }  // namespace
 
-void RecordReader::FreeBlock::operator()(char* block) const { std::free(block); }
+void RecordReader::FreeBlock::operator()(char* block) const {
+    if (spare.block == nullptr) {
+        spare.block = block;
+        spare.bytes = bytes;
+        return;
+    }
+    std::free(block);
+}
 
 RecordReader::RecordReader(platform::File& file, std::size_t recordSize)
-    : file_(file), recordSize_(recordSize), capacity_(std::max<std::size_t>(1, kBlockBytes / recordSize) * recordSize) {
-    const std::size_t allocated = (capacity_ + kPage - 1) / kPage * kPage;
-    block_.reset(static_cast<char*>(std::aligned_alloc(kPage, allocated)));
-    if (!block_) throw std::bad_alloc();
+    : file_(file),
+      recordSize_(recordSize),
+      capacity_(std::max<std::size_t>(1, kBlockBytes / recordSize) * recordSize),
+      block_(TakeBlock(AllocatedBytes(capacity_)), FreeBlock{AllocatedBytes(capacity_)}) {
     last_.resize(recordSize_);
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     struct FreeBlock {
+        std::size_t bytes = 0;
         void operator()(char* block) const;
     };
 
