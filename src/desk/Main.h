@@ -110,6 +110,8 @@ public:
 
     // --- status texts ---
     static constexpr const char* kReady = "Ready!!!";
+    // Shown (quoted, by Busy) while Invoice.dat is written or replaced.
+    static constexpr const char* kUpDating = "Up Dating Invoice Database......Busy";
     static std::string Busy(const std::string& text) { return "\"" + text + "\""; }
 
     // --- product inventory (MainProducts.cpp) ---

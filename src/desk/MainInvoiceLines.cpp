@@ -35,8 +35,7 @@ void TMainForm::PurchaseClick() {
     const Amount lineAmount = MultiplyAmount(price, MovedQuantity);
     const std::string amountText = AmountText(lineAmount);
     const Amount labor = LaborInForce();
-    const Amount shipping =
-        AddShippingShare(ShippingTotal, WeightOz->Text(), platform::StrToInt(Quanity->Text()));
+    const Amount shipping = AddShippingShare(ShippingTotal, WeightOz->Text(), MovedQuantity);
     std::vector<std::string> amounts = LineAmounts(LineIndex - 1);
     amounts.push_back(amountText);
     const Figures figures = WorkOutFigures(amounts, shipping, labor);

@@ -11,10 +11,6 @@ using forms::MsgButtons;
 using forms::MsgType;
 using InvoiceFile = store::RecordFile<store::InvoiceRecord>;
 
-namespace {
-constexpr const char* kUpDating = "Up Dating Invoice Database......Busy";
-}  // namespace
-
 void TMainForm::UpDateCustomerClick() {
     Gauge1->SetMaxValue(InvoiceCount);
     if (!InvoiceEmpty) {

@@ -70,18 +70,19 @@ void TMainForm::GiveBackDeskChanges() {
         file.Close();
     }
     std::map<std::string, std::string> stockNow;
-    if (platform::Files().Exists(Files.InventoryDat))
+    if (platform::Files().Exists(Files.InventoryDat)) {
         store::RecordFileRewrite<store::ProductRecord>(
-        Files.InventoryDat, Files.InventoryTmp, ProductBuffer,
-        [&](const char* stored, int, store::ProductRecord& buffer) {
-            const std::string name(store::StoredBytes(stored, store::product_layout::Product));
-            const auto change = UnsavedStock.find(name);
-            if (change == UnsavedStock.end()) return store::RewriteAction::Copy;
-            buffer = store::ProductRecord::Decode(stored);
-            buffer.Stock = ChangedStock(buffer.Product, buffer.Stock, change->second);
-            stockNow[name] = buffer.Stock;
-            return store::RewriteAction::Replace;
-        });
+            Files.InventoryDat, Files.InventoryTmp, ProductBuffer,
+            [&](const char* stored, int, store::ProductRecord& buffer) {
+                const std::string name(store::StoredBytes(stored, store::product_layout::Product));
+                const auto change = UnsavedStock.find(name);
+                if (change == UnsavedStock.end()) return store::RewriteAction::Copy;
+                buffer = store::ProductRecord::Decode(stored);
+                buffer.Stock = ChangedStock(buffer.Product, buffer.Stock, change->second);
+                stockNow[name] = buffer.Stock;
+                return store::RewriteAction::Replace;
+            });
+    }
     UnsavedStock.clear();
     if (const auto shown = stockNow.find(StoredProductName(Product->Text())); shown != stockNow.end())
         Stock->SetText(shown->second);

@@ -19,8 +19,6 @@ using ProductFile = store::RecordFile<store::ProductRecord>;
 
 namespace {
 
-std::string StoredName(const std::string& name) { return TMainForm::StoredProductName(name); }
-
 // Tells a record by its stored product name, compared in place.
 auto NamedIn(std::string storedName) {
     return [storedName = std::move(storedName)](const char* stored) {
@@ -35,7 +33,7 @@ void TMainForm::AddProductClick() {
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
-    if (file.ScanUntil(ProductBuffer, NamedIn(StoredName(Product->Text())))) {
+    if (file.ScanUntil(ProductBuffer, NamedIn(StoredProductName(Product->Text())))) {
         // Said before the file is closed, so a failing close cannot hide it.
         MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
                    MsgButtons::Ok);
@@ -92,7 +90,7 @@ void TMainForm::DeleteProductClick() {
     if (MessageDlg("Are you sure you want to \"Delete\" the product " + ProductBuffer.Product + "?", MsgType::Warning,
                    MsgButtons::OkCancel) != ModalResult::Ok)
         return;
-    const std::string name = StoredName(Product->Text());
+    const std::string name = StoredProductName(Product->Text());
     const auto named = NamedIn(name);
     store::RecordFileRewrite<store::ProductRecord>(
         Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {
@@ -101,7 +99,7 @@ void TMainForm::DeleteProductClick() {
     // The listing loses the entries of the records removed, whichever entry
     // is selected, so that it goes on naming what the file holds.
     for (int i = ProductListing->Count() - 1; i >= 0; --i)
-        if (StoredName(ProductListing->Item(i)) == name) ProductListing->DeleteItem(i);
+        if (StoredProductName(ProductListing->Item(i)) == name) ProductListing->DeleteItem(i);
     SelectFirstProduct();
 }
 
@@ -137,9 +135,9 @@ void TMainForm::SelectFirstProduct() {
 // every other product lookup of the desk compares them: a character the file
 // cannot hold is '?' in both.
 bool TMainForm::SelectListedProduct(const std::string& name) {
-    const std::string stored = StoredName(name);
+    const std::string stored = StoredProductName(name);
     for (int i = 0; i < ProductListing->Count(); ++i) {
-        if (StoredName(ProductListing->Item(i)) != stored) continue;
+        if (StoredProductName(ProductListing->Item(i)) != stored) continue;
         ProductListing->SetItemIndex(i);
         ProductListing->SetFocus();
         ProductListingClick();
@@ -168,7 +166,7 @@ void TMainForm::ProductFieldsToBuffer() {
 // Every record named SelectedProduct takes the ten fields; the record keeps
 // its place in the file.
 int TMainForm::ReplaceProductRecord() {
-    const auto named = NamedIn(StoredName(SelectedProduct));
+    const auto named = NamedIn(StoredProductName(SelectedProduct));
     int replaced = 0;
     store::RecordFileRewrite<store::ProductRecord>(
         Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {

@@ -34,7 +34,7 @@ bool LeavesExportFolder(const std::string& name) {
 void TMainForm::SaveSaleClick() {
     bool recorded = false;
     if ((!InvoiceEmpty && SalePending) || HasUnsavedChanges()) {
-        DataBaseStatus->SetCaption(Busy("Up Dating Invoice Database......Busy"));
+        DataBaseStatus->SetCaption(Busy(kUpDating));
         std::string customer;
         if (FoundPosition > 0 && ReadFoundCustomer(customer)) {
             Gauge1->SetMaxValue(InvoiceCount);
@@ -57,7 +57,7 @@ void TMainForm::SaveSaleClick() {
 // found, so a second press cannot record it again. Its number is its place
 // in the file.
 void TMainForm::RecordSale() {
-    DataBaseStatus->SetCaption(Busy("Up Dating Invoice Database......Busy"));
+    DataBaseStatus->SetCaption(Busy(kUpDating));
     auto file = InvoiceFile::OpenForScanAndAppend(Files.InvoiceDat);
     file.SkipToEnd(InvoiceBuffer);
     const int position = file.Count() + 1;
@@ -145,7 +145,7 @@ std::string TMainForm::ExportFileFor(const std::string& base, int number) const 
     const std::string numbered = base + "-" + std::to_string(number);
     if (usable(numbered + ".rtf")) return numbered + ".rtf";
     for (int k = 2;; ++k)
-        if (usable(numbered + "-" + std::to_string(k) + ".rtf")) return numbered + "-" + std::to_string(k) + ".rtf";
+        if (std::string path = numbered + "-" + std::to_string(k) + ".rtf"; usable(path)) return path;
 }
 
 }  // namespace desk

@@ -2,7 +2,9 @@
 // per-line rules of a move, so that the figures agree with the lines, the
 // switches and the rates in force.
 #include <exception>
-#include <unordered_map>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "Main.h"
 #include "platform/Ansi.h"
@@ -29,28 +31,27 @@ Amount TMainForm::AddShippingShare(Amount shipping, const std::string& weightOz,
 // keeps the product the desk shows.
 Amount TMainForm::ShippingOfTheLines() {
     if (!ShippingEnable->Checked() || LineIndex <= 1) return 0;
-    std::unordered_map<std::string, std::string> weights;
-    for (int row = 1; row < LineIndex; ++row) weights.emplace(StoredProductName(Invoice->Cell(kProduct, row)), "");
-    std::unordered_map<std::string, bool> found;
+    // By stored name: the weight of the first record of that name, once read.
+    std::map<std::string, std::optional<std::string>, std::less<>> weights;
+    for (int row = 1; row < LineIndex; ++row)
+        weights.emplace(StoredProductName(Invoice->Cell(kProduct, row)), std::nullopt);
     if (platform::Files().Exists(Files.InventoryDat)) {
         auto file = store::RecordFile<store::ProductRecord>::OpenForReading(Files.InventoryDat);
         store::ProductRecord last;
         file.ScanUntil(last, [&](const char* stored) {
-            const std::string name(store::StoredBytes(stored, store::product_layout::Product));
-            auto it = weights.find(name);
-            if (it != weights.end() && !found[name]) {
-                found[name] = true;
-                it->second = platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::WeightOz)));
-            }
+            const auto it = weights.find(store::StoredBytes(stored, store::product_layout::Product));
+            if (it != weights.end() && !it->second)
+                it->second =
+                    platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::WeightOz)));
             return false;
         });
         file.Close();
     }
     Amount shipping = 0;
     for (int row = 1; row < LineIndex; ++row) {
-        const std::string name = StoredProductName(Invoice->Cell(kProduct, row));
-        if (!found[name]) continue;
-        shipping = AddShippingShare(shipping, weights[name], platform::StrToInt(Invoice->Cell(kQuantity, row)));
+        const auto& weight = weights.find(StoredProductName(Invoice->Cell(kProduct, row)))->second;
+        if (!weight) continue;
+        shipping = AddShippingShare(shipping, *weight, platform::StrToInt(Invoice->Cell(kQuantity, row)));
     }
     return shipping;
 }

@@ -18,7 +18,7 @@ constexpr std::size_t kBlockSize = 501;
 // the destination is touched), the gauge set, the new content written beside
 // the destination, which it replaces only once it is whole and on the disk.
 void Copy(const std::string& source, const std::string& destination, const std::string& tmp, forms::Gauge& gauge) {
-    if (IsSameFile(source, destination)) throw SameFileError(destination);
+    if (platform::IsSameFile(source, destination)) throw SameFileError(destination);
     platform::File from(source, platform::OpenMode::Read);
     const std::int64_t blocks = from.Size() / static_cast<std::int64_t>(kBlockSize);
     gauge.SetMaxValue(blocks > INT_MAX ? INT_MAX : static_cast<int>(blocks));
@@ -44,8 +44,6 @@ void ReplaceDatabaseFile(const std::string& source, const std::string& working, 
                          forms::Gauge& gauge) {
     Copy(source, working, tmp, gauge);
 }
-
-bool IsSameFile(const std::string& a, const std::string& b) { return platform::IsSameFile(a, b); }
 
 platform::Error SameFileError(const std::string& path) {
     return platform::Error("\"" + path + "\" is the file being copied: choose another file.");

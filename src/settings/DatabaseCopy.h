@@ -20,8 +20,6 @@ void CopyDatabaseFile(const std::string& source, const std::string& destination,
 void ReplaceDatabaseFile(const std::string& source, const std::string& working, const std::string& tmp,
                          forms::Gauge& gauge);
 
-// True when both paths name one file, however they are spelled.
-bool IsSameFile(const std::string& a, const std::string& b);
 // The refusal of a copy onto the file it reads.
 platform::Error SameFileError(const std::string& path);
 

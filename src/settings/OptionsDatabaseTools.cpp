@@ -66,7 +66,7 @@ void TOptionsForm::OpenInvoiceDatabaseClick() {
     desk::TMainForm& main = *W.MainForm;
     if (!main.LeaveDesk()) return;
     const store::DataFiles& files = main.Files;
-    main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Up Dating Invoice Database......Busy"));
+    main.DataBaseStatus->SetCaption(desk::TMainForm::Busy(desk::TMainForm::kUpDating));
     if (!ChooseDatabaseFile(*OpenDialog1, files.ExportFolder, {files.InvoiceDat, files.InvoiceTmp})) {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
         return;
@@ -119,7 +119,7 @@ void TOptionsForm::SaveInventoryClick() {
 void TOptionsForm::DeleteInvoiceDataFile1Click() {
     desk::TMainForm& main = *W.MainForm;
     if (!main.LeaveDesk()) return;
-    main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Up Dating Invoice Database......Busy"));
+    main.DataBaseStatus->SetCaption(desk::TMainForm::Busy(desk::TMainForm::kUpDating));
     if (MessageDlg("Are you sure you want to \"Delete\" all \"Invoices\" from the database?", MsgType::Warning,
                    MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok) {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);

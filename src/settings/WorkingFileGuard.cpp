@@ -7,11 +7,15 @@
 
 namespace settings {
 
+namespace {
+
 const std::string* WorkingFileAt(const std::vector<std::string>& workingFiles, const std::string& chosen) {
     for (const std::string& working : workingFiles)
         if (platform::IsSameFile(chosen, working)) return &working;
     return nullptr;
 }
+
+}  // namespace
 
 bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::string& chosen) {
     const std::string* working = WorkingFileAt(workingFiles, chosen);

@@ -4,16 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "store/DataFiles.h"
-
 namespace settings {
 
-// The working file that the chosen one is, however it is spelled (a link, a
-// "..", a second name of the same file); nullptr when it is none of them.
-const std::string* WorkingFileAt(const std::vector<std::string>& workingFiles, const std::string& chosen);
-
 // True, after a warning box naming it, when the chosen file is one of the
-// working files.
+// working files, however it is spelled (a link, a "..", a second name of the
+// same file).
 bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::string& chosen);
 
 }  // namespace settings

@@ -12,12 +12,16 @@ std::string FitText(const std::string& utf8, std::size_t capacity) {
     return platform::LeftChars(utf8, capacity);
 }
 
+std::string StoredKey(const std::string& utf8, std::size_t capacity) {
+    return platform::ToAnsi(FitText(utf8, capacity));
+}
+
 std::string StoredText(const std::string& utf8, std::size_t capacity) {
-    return platform::FromAnsi(platform::ToAnsi(FitText(utf8, capacity)));
+    return platform::FromAnsi(StoredKey(utf8, capacity));
 }
 
 void EncodeText(char* record, FieldSpec field, const std::string& utf8) {
-    std::string bytes = platform::ToAnsi(FitText(utf8, field.Capacity));
+    const std::string bytes = StoredKey(utf8, field.Capacity);
     char* at = record + field.Offset;
     std::memset(at, 0, field.Capacity + 1);
     at[0] = static_cast<char>(bytes.size());
@@ -26,10 +30,6 @@ void EncodeText(char* record, FieldSpec field, const std::string& utf8) {
 
 std::string DecodeText(const char* record, FieldSpec field) {
     return platform::FromAnsi(std::string(StoredBytes(record, field)));
-}
-
-std::string StoredKey(const std::string& utf8, std::size_t capacity) {
-    return platform::ToAnsi(FitText(utf8, capacity));
 }
 
 std::optional<std::string> ExactBytes(const std::string& utf8) {
