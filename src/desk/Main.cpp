@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "HeadedGrid.h"
+#include "ledger/HeadedGrid.h"
 #include "Title.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
@@ -83,11 +83,11 @@ void TMainForm::DeclareCustomer() {
 
 void TMainForm::DeclareInvoice() {
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Invoice Information", {8, 168, 450, 262});
-    Invoice = AddHeadedGrid(*this, GroupBox2, "Invoice", 4, kColumnWidth, 12, ScrollBars::Vertical, {6, 20, 438, 234});
+    Invoice = ledger::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, kColumnWidth, 12, ScrollBars::Vertical, {6, 20, 438, 234});
     Invoice->OnClick = [this] { InvoiceClick(); };
 
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Amount Totals", {8, 436, 450, 70});
-    Totals = AddHeadedGrid(*this, GroupBox3, "Totals", 4, kColumnWidth, 2, ScrollBars::None, {6, 20, 438, 42});
+    Totals = ledger::AddHeadedGrid(*this, GroupBox3, "Totals", 4, kColumnWidth, 2, ScrollBars::None, {6, 20, 438, 42});
 }
 
 void TMainForm::DeclareProducts() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Amount.h"
+#include "ledger/Amount.h"
 #include "Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -73,12 +73,12 @@ public:
     int LineIndex = 1;
     int SelectedRow = 1;
     int MovedQuantity = 0;
-    Amount MovedPrice = 0;
-    Amount RunningAmount = 0;
-    Amount TaxTotal = 0;
-    Amount LaborTotal = 0;
-    Amount ShippingTotal = 0;
-    Amount AmountToFormat = 0;
+    ledger::Amount MovedPrice = 0;
+    ledger::Amount RunningAmount = 0;
+    ledger::Amount TaxTotal = 0;
+    ledger::Amount LaborTotal = 0;
+    ledger::Amount ShippingTotal = 0;
+    ledger::Amount AmountToFormat = 0;
     std::string FormattedAmount;
     int FoundPosition = 0;
     int InvoiceCount = 0;
@@ -143,18 +143,18 @@ public:
 
     // --- the totals worked out from the lines (MainTotals.cpp) ---
     struct Figures {
-        Amount Shipping = 0, SubTotal = 0, Tax = 0, Labor = 0, Total = 0;
+        ledger::Amount Shipping = 0, SubTotal = 0, Tax = 0, Labor = 0, Total = 0;
     };
     // The labor that goes into the total: the LaborAmount box when "Add
     // Labor" is checked.
-    Amount LaborInForce() const;
+    ledger::Amount LaborInForce() const;
     // The shipping grown by one line's share, when "Add Shipping" is checked.
-    Amount AddShippingShare(Amount shipping, const std::string& weightOz, std::int32_t quantity) const;
+    ledger::Amount AddShippingShare(ledger::Amount shipping, const std::string& weightOz, std::int32_t quantity) const;
     // The shipping of the lines on the desk, line by line, with each
     // product's stored weight.
-    Amount ShippingOfTheLines();
+    ledger::Amount ShippingOfTheLines();
     // Sub total, tax and total of lines with these amounts.
-    Figures WorkOutFigures(const std::vector<std::string>& amounts, Amount shipping, Amount labor) const;
+    Figures WorkOutFigures(const std::vector<std::string>& amounts, ledger::Amount shipping, ledger::Amount labor) const;
     // The Amount cells of rows 1 to lines.
     std::vector<std::string> LineAmounts(int lines) const;
     // Shows the figures in the totals grid, Shipping, Sub Total, Tax and
@@ -251,7 +251,7 @@ private:
         std::vector<std::array<std::string, 4>> Lines;
         std::array<std::string, 4> Totals;
         int RowCount = 0, ColWidth = 0, LineIndex = 1, SelectedRow = 1, FoundPosition = 0, InvoiceNumber = 0;
-        Amount ShippingTotal = 0, TaxTotal = 0, LaborTotal = 0;
+        ledger::Amount ShippingTotal = 0, TaxTotal = 0, LaborTotal = 0;
         bool InvoiceEmpty = true, SalePending = true, TotalsWorkedOut = false;
         std::string CountLabel;
     };

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "Main.h"
-#include "SearchKey.h"
+#include "desk/SelectedSearch.h"
 #include "forms/Backend.h"
 #include "store/RecordFile.h"
 
@@ -38,7 +38,7 @@ bool TMainForm::WalkInvoices() {
     bool stopped = false;
     try {
         auto file = InvoiceFile::OpenForReading(Files.InvoiceDat);
-        const SearchKey key = SearchKey::Selected(W);
+        const ledger::SearchKey key = SelectedSearchKey(W);
         if (key.Any()) {
             int matches = 0;
             stopped = file.ScanUntil(InvoiceBuffer, [&](const char* stored) {
@@ -149,7 +149,7 @@ void TMainForm::BufferToInvoiceDesk() {
     // Moves onto the invoice go on from its stored shipping; a stored text
     // that is no amount counts as none.
     try {
-        ShippingTotal = std::max<Amount>(ReadAmount(InvoiceBuffer.Shipping), 0);
+        ShippingTotal = std::max<ledger::Amount>(ledger::ReadAmount(InvoiceBuffer.Shipping), 0);
     } catch (const std::exception&) {
         ShippingTotal = 0;
     }

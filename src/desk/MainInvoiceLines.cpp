@@ -1,5 +1,5 @@
 // Moving products onto the invoice, and the invoice's totals.
-#include "HeadedGrid.h"
+#include "ledger/HeadedGrid.h"
 #include "Main.h"
 #include "forms/Backend.h"
 #include "platform/Convert.h"
@@ -31,11 +31,11 @@ void TMainForm::PurchaseClick() {
                    MsgButtons::Ok);
         return;
     }
-    const Amount price = ReadAmount(ProductPrice->Text());
-    const Amount lineAmount = MultiplyAmount(price, MovedQuantity);
-    const std::string amountText = AmountText(lineAmount);
-    const Amount labor = LaborInForce();
-    const Amount shipping = AddShippingShare(ShippingTotal, WeightOz->Text(), MovedQuantity);
+    const ledger::Amount price = ledger::ReadAmount(ProductPrice->Text());
+    const ledger::Amount lineAmount = ledger::MultiplyAmount(price, MovedQuantity);
+    const std::string amountText = ledger::AmountText(lineAmount);
+    const ledger::Amount labor = LaborInForce();
+    const ledger::Amount shipping = AddShippingShare(ShippingTotal, WeightOz->Text(), MovedQuantity);
     std::vector<std::string> amounts = LineAmounts(LineIndex - 1);
     amounts.push_back(amountText);
     const Figures figures = WorkOutFigures(amounts, shipping, labor);
@@ -56,7 +56,7 @@ void TMainForm::PurchaseClick() {
 }
 
 // Past eleven lines the grid grows a row per line.
-void TMainForm::FitInvoiceGrid() { FitHeadedGrid(*Invoice, LineIndex, kGridRows, 104, 100); }
+void TMainForm::FitInvoiceGrid() { ledger::FitHeadedGrid(*Invoice, LineIndex, kGridRows, 104, 100); }
 
 void TMainForm::InvoiceClick() {
     SelectedRow = Invoice->Row();
@@ -64,6 +64,6 @@ void TMainForm::InvoiceClick() {
     if (!SelectedProduct.empty()) SelectListedProduct(SelectedProduct);
 }
 
-void TMainForm::FormatAmount() { FormattedAmount = AmountText(AmountToFormat); }
+void TMainForm::FormatAmount() { FormattedAmount = ledger::AmountText(AmountToFormat); }
 
 }  // namespace desk

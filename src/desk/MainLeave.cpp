@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Main.h"
-#include "StockChange.h"
+#include "ledger/StockChange.h"
 #include "forms/Backend.h"
 #include "platform/Ansi.h"
 #include "reports/Invoice.h"
@@ -78,7 +78,7 @@ void TMainForm::GiveBackDeskChanges() {
                 const auto change = UnsavedStock.find(name);
                 if (change == UnsavedStock.end()) return store::RewriteAction::Copy;
                 buffer = store::ProductRecord::Decode(stored);
-                buffer.Stock = ChangedStock(buffer.Product, buffer.Stock, change->second);
+                buffer.Stock = ledger::ChangedStock(buffer.Product, buffer.Stock, change->second);
                 stockNow[name] = buffer.Stock;
                 return store::RewriteAction::Replace;
             });

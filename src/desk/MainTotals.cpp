@@ -13,23 +13,23 @@
 
 namespace desk {
 
-Amount TMainForm::LaborInForce() const { return LaborEnable->Checked() ? ReadAmount(LaborAmount->Text()) : 0; }
+ledger::Amount TMainForm::LaborInForce() const { return LaborEnable->Checked() ? ledger::ReadAmount(LaborAmount->Text()) : 0; }
 
 // The share is added to the running shipping before it is rounded, as each
 // move adds it.
-Amount TMainForm::AddShippingShare(Amount shipping, const std::string& weightOz, std::int32_t quantity) const {
+ledger::Amount TMainForm::AddShippingShare(ledger::Amount shipping, const std::string& weightOz, std::int32_t quantity) const {
     if (!ShippingEnable->Checked()) return shipping;
-    const long double weight = ReadDecimal(weightOz);
-    const long double rate = ReadDecimal(ShipPerOz->Text());
-    return RoundAmount(static_cast<long double>(shipping) +
-                       weight * rate * quantity * static_cast<long double>(kAmountScale));
+    const long double weight = ledger::ReadDecimal(weightOz);
+    const long double rate = ledger::ReadDecimal(ShipPerOz->Text());
+    return ledger::RoundAmount(static_cast<long double>(shipping) +
+                       weight * rate * quantity * static_cast<long double>(ledger::kAmountScale));
 }
 
 // Each line's weight is its product's stored weight, as a move of that
 // product now would read it; a line whose product the file no longer holds
 // has no weight to ship. The weights are read beside ProductBuffer, which
 // keeps the product the desk shows.
-Amount TMainForm::ShippingOfTheLines() {
+ledger::Amount TMainForm::ShippingOfTheLines() {
     if (!ShippingEnable->Checked() || LineIndex <= 1) return 0;
     // By stored name: the weight of the first record of that name, once read.
     std::map<std::string, std::optional<std::string>, std::less<>> weights;
@@ -47,7 +47,7 @@ Amount TMainForm::ShippingOfTheLines() {
         });
         file.Close();
     }
-    Amount shipping = 0;
+    ledger::Amount shipping = 0;
     for (int row = 1; row < LineIndex; ++row) {
         const auto& weight = weights.find(StoredProductName(Invoice->Cell(kProduct, row)))->second;
         if (!weight) continue;
@@ -64,16 +64,16 @@ std::vector<std::string> TMainForm::LineAmounts(int lines) const {
 
 // The sub total is the sum of the line amounts as displayed; tax is charged
 // on it alone; labor and shipping join the total.
-TMainForm::Figures TMainForm::WorkOutFigures(const std::vector<std::string>& amounts, Amount shipping,
-                                             Amount labor) const {
+TMainForm::Figures TMainForm::WorkOutFigures(const std::vector<std::string>& amounts, ledger::Amount shipping,
+                                             ledger::Amount labor) const {
     Figures f;
     f.Shipping = shipping;
     f.Labor = labor;
-    for (const std::string& amount : amounts) f.SubTotal = AddAmounts(f.SubTotal, ReadAmount(amount));
+    for (const std::string& amount : amounts) f.SubTotal = ledger::AddAmounts(f.SubTotal, ledger::ReadAmount(amount));
     f.Tax = TaxEnable->Checked()
-                ? RoundAmount(ReadDecimal(TaxPercent->Text()) * static_cast<long double>(f.SubTotal) * 0.01L)
+                ? ledger::RoundAmount(ledger::ReadDecimal(TaxPercent->Text()) * static_cast<long double>(f.SubTotal) * 0.01L)
                 : 0;
-    f.Total = AddAmounts(AddAmounts(AddAmounts(f.SubTotal, f.Tax), f.Shipping), f.Labor);
+    f.Total = ledger::AddAmounts(ledger::AddAmounts(ledger::AddAmounts(f.SubTotal, f.Tax), f.Shipping), f.Labor);
     return f;
 }
 
@@ -82,7 +82,7 @@ void TMainForm::ShowFigures(const Figures& f) {
     TaxTotal = f.Tax;
     LaborTotal = f.Labor;
     RunningAmount = f.Total;
-    const std::pair<TotalsColumn, Amount> cells[] = {
+    const std::pair<TotalsColumn, ledger::Amount> cells[] = {
         {kShipping, f.Shipping}, {kSubTotal, f.SubTotal}, {kTax, f.Tax}, {kTotal, f.Total}};
     for (const auto& [column, amount] : cells) {
         AmountToFormat = amount;
@@ -96,8 +96,8 @@ void TMainForm::ShowFigures(const Figures& f) {
 // leaves the totals as they were.
 void TMainForm::WorkOutTotalsAgain(bool shippingToo) {
     if (LineIndex <= 1) return;
-    const Amount labor = LaborInForce();
-    const Amount shipping = shippingToo ? ShippingOfTheLines() : ShippingTotal;
+    const ledger::Amount labor = LaborInForce();
+    const ledger::Amount shipping = shippingToo ? ShippingOfTheLines() : ShippingTotal;
     ShowFigures(WorkOutFigures(LineAmounts(LineIndex - 1), shipping, labor));
 }
 
@@ -135,10 +135,10 @@ std::string TMainForm::LaborText() const {
     if (!TotalsWorkedOut) return LaborAmount->Text();
     if (LaborTotal == 0) return "0.00";
     try {
-        if (ReadAmount(LaborAmount->Text()) == LaborTotal) return LaborAmount->Text();
+        if (ledger::ReadAmount(LaborAmount->Text()) == LaborTotal) return LaborAmount->Text();
     } catch (const std::exception&) {
     }
-    return AmountText(LaborTotal);
+    return ledger::AmountText(LaborTotal);
 }
 
 }  // namespace desk

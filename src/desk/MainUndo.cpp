@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "Main.h"
-#include "StockChange.h"
+#include "ledger/StockChange.h"
 #include "forms/Backend.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
@@ -30,19 +30,19 @@ void TMainForm::UndoPurchaseClick() {
     const bool found = !lineProduct.empty() && SelectListedProduct(lineProduct);
 
     MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
-    const std::string stockAfter = found ? ChangedStock(lineProduct, Stock->Text(), MovedQuantity) : Stock->Text();
-    MovedPrice = ReadAmount(Invoice->Cell(kPrice, row));
-    RunningAmount = MultiplyAmount(MovedPrice, MovedQuantity);
-    Amount labor = LaborInForce();
+    const std::string stockAfter = found ? ledger::ChangedStock(lineProduct, Stock->Text(), MovedQuantity) : Stock->Text();
+    MovedPrice = ledger::ReadAmount(Invoice->Cell(kPrice, row));
+    RunningAmount = ledger::MultiplyAmount(MovedPrice, MovedQuantity);
+    ledger::Amount labor = LaborInForce();
     // The labor charge leaves the total with the invoice's last line.
     if (row == 1) labor = 0;
-    Amount shippingShare = 0;
+    ledger::Amount shippingShare = 0;
     if (ShippingEnable->Checked()) {
-        const long double rate = ReadDecimal(ShipPerOz->Text());
-        const long double weight = ReadDecimal(WeightOz->Text());
-        shippingShare = RoundAmount(rate * weight * MovedQuantity * static_cast<long double>(kAmountScale));
+        const long double rate = ledger::ReadDecimal(ShipPerOz->Text());
+        const long double weight = ledger::ReadDecimal(WeightOz->Text());
+        shippingShare = ledger::RoundAmount(rate * weight * MovedQuantity * static_cast<long double>(ledger::kAmountScale));
     }
-    const Amount shipping = ShippingTotal > shippingShare ? ShippingTotal - shippingShare : 0;
+    const ledger::Amount shipping = ShippingTotal > shippingShare ? ShippingTotal - shippingShare : 0;
     const Figures figures = WorkOutFigures(LineAmounts(row - 1), shipping, labor);
 
     if (found) StoreStock(lineProduct, stockAfter, -std::int64_t{MovedQuantity});
@@ -69,7 +69,7 @@ void TMainForm::ReturnToStockClick() {
             MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
             const std::string lineProduct = SelectedProduct;
             if (SelectListedProduct(lineProduct)) {
-                const std::string stock = ChangedStock(lineProduct, Stock->Text(), MovedQuantity);
+                const std::string stock = ledger::ChangedStock(lineProduct, Stock->Text(), MovedQuantity);
                 StoreStock(lineProduct, stock, -std::int64_t{MovedQuantity});
             }
             SelectedProduct = lineProduct;

@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "ReportFile.h"
-#include "SalesTally.h"
+#include "ledger/ReportFile.h"
+#include "ledger/SalesTally.h"
 #include "ReportWindow.h"
-#include "desk/HeadedGrid.h"
+#include "ledger/HeadedGrid.h"
 #include "desk/Main.h"
-#include "desk/SearchKey.h"
+#include "desk/SelectedSearch.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
 #include "platform/Errors.h"
-#include "settings/WorkingFileGuard.h"
+#include "ledger/WorkingFileGuard.h"
 #include "store/RecordFile.h"
 
 namespace reports {
@@ -25,10 +25,10 @@ using namespace forms;
 TReportForm::TReportForm(desk::Windows& windows) : Form("ReportForm", "Invoice Report", 477, 397), W(windows) {
     RemoveMinMaxBoxes();
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Product Sales Report", {8, 4, 461, 236});
-    Invoice = desk::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, 108, 11, ScrollBars::Vertical, {4, 18, 453, 214});
+    Invoice = ledger::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, 108, 11, ScrollBars::Vertical, {4, 18, 453, 214});
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Total Sales", {8, 244, 461, 110});
-    Totals = desk::AddHeadedGrid(*this, GroupBox3, "Totals", 4, 108, 2, ScrollBars::None, {8, 18, 441, 42});
-    TotalLabor = desk::AddHeadedGrid(*this, GroupBox3, "TotalLabor", 1, 107, 2, ScrollBars::None, {8, 64, 113, 42});
+    Totals = ledger::AddHeadedGrid(*this, GroupBox3, "Totals", 4, 108, 2, ScrollBars::None, {8, 18, 441, 42});
+    TotalLabor = ledger::AddHeadedGrid(*this, GroupBox3, "TotalLabor", 1, 107, 2, ScrollBars::None, {8, 64, 113, 42});
     GroupBox2->OnDblClick = [this] { GroupBox2DblClick(); };
     GroupBox3->OnDblClick = [this] { GroupBox3DblClick(); };
 
@@ -60,7 +60,7 @@ void TReportForm::StartReportClick() {
 void TReportForm::SaveReportClick() {
     SaveDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!SaveDialog1->Execute()) return;
-    if (settings::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
+    if (ledger::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = NextSalesRow;
     std::vector<std::string> lines{std::to_string(count)};
     for (int row = 1; row <= count; ++row)
@@ -68,7 +68,7 @@ void TReportForm::SaveReportClick() {
     for (int col = 0; col < 4; ++col) lines.push_back(Totals->Cell(col, 1));
     lines.push_back(TotalLabor->Cell(0, 1));
     lines.push_back(SearchModeText);
-    WriteReportFile(SaveDialog1->FileName, lines);
+    ledger::WriteReportFile(SaveDialog1->FileName, lines);
     MessageDlg("Report Saved!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -76,7 +76,7 @@ void TReportForm::LoadReportClick() {
     OpenDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!OpenDialog1->Execute()) return;
     ClearSalesReport();
-    const ReportFileText file = ReadReportFile(OpenDialog1->FileName, 4);
+    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, 4);
     NextSalesRow = file.Count;
     std::size_t line = 0;
     for (int row = 1; row <= file.Count; ++row)
@@ -113,8 +113,8 @@ void TReportForm::ScanInvoices() {
     ShippingSum = TaxSum = LaborSum = SubTotalSum = TotalSum = 0;
     main.Gauge1->SetMaxValue(main.InvoiceCount);
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForReading(main.Files.InvoiceDat);
-    const desk::SearchKey key = desk::SearchKey::Selected(W);
-    SalesTally tally(*Invoice, NextSalesRow);
+    const ledger::SearchKey key = desk::SelectedSearchKey(W);
+    ledger::SalesTally tally(*Invoice, NextSalesRow);
     store::RecordReader reader(file.File(), store::InvoiceRecord::Size);
     auto keepWhatWasRead = [&] {
         tally.WriteTo(*Invoice);
@@ -136,21 +136,21 @@ void TReportForm::ScanInvoices() {
         throw;
     }
     keepWhatWasRead();
-    Totals->SetCell(0, 1, desk::AmountText(ShippingSum));
-    Totals->SetCell(1, 1, desk::AmountText(TaxSum));
-    Totals->SetCell(2, 1, desk::AmountText(SubTotalSum));
-    Totals->SetCell(3, 1, desk::AmountText(TotalSum));
-    TotalLabor->SetCell(0, 1, desk::AmountText(LaborSum));
+    Totals->SetCell(0, 1, ledger::AmountText(ShippingSum));
+    Totals->SetCell(1, 1, ledger::AmountText(TaxSum));
+    Totals->SetCell(2, 1, ledger::AmountText(SubTotalSum));
+    Totals->SetCell(3, 1, ledger::AmountText(TotalSum));
+    TotalLabor->SetCell(0, 1, ledger::AmountText(LaborSum));
     file.Close();
     SizeSalesGrid();
 }
 
 // --- helpers ---
 
-void TReportForm::AddInvoice(const char* stored, SalesTally& tally) {
+void TReportForm::AddInvoice(const char* stored, ledger::SalesTally& tally) {
     namespace L = store::invoice_layout;
-    auto add = [&](desk::Amount& sum, store::FieldSpec field) {
-        sum = desk::AddAmounts(sum, desk::ReadStoredAmount(store::StoredBytes(stored, field)));
+    auto add = [&](ledger::Amount& sum, store::FieldSpec field) {
+        sum = ledger::AddAmounts(sum, ledger::ReadStoredAmount(store::StoredBytes(stored, field)));
     };
     add(ShippingSum, L::Shipping);
     add(TaxSum, L::Tax);
@@ -162,7 +162,7 @@ void TReportForm::AddInvoice(const char* stored, SalesTally& tally) {
 }
 
 void TReportForm::SizeSalesGrid() {
-    desk::FitHeadedGrid(*Invoice, NextSalesRow, kReportShownRows, kReportWideColumn, kReportNarrowColumn);
+    ledger::FitHeadedGrid(*Invoice, NextSalesRow, kReportShownRows, kReportWideColumn, kReportNarrowColumn);
 }
 
 }  // namespace reports

@@ -4,16 +4,18 @@
 // price, and keeps the result in its grids until the next scan or open.
 #include <string>
 
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
 
-namespace reports {
-
+namespace ledger {
 class SalesTally;
+}
+
+namespace reports {
 
 class TReportForm : public forms::Form {
 public:
@@ -33,7 +35,7 @@ public:
     std::string SearchModeText;
     bool InvoiceMatches = false;  // the match result of the invoice last tested
     // The scan's own sums; the desk's totals are never touched.
-    desk::Amount ShippingSum = 0, TaxSum = 0, LaborSum = 0, SubTotalSum = 0, TotalSum = 0;
+    ledger::Amount ShippingSum = 0, TaxSum = 0, LaborSum = 0, SubTotalSum = 0, TotalSum = 0;
 
     // --- handlers ---
     void StartReportClick();
@@ -49,7 +51,7 @@ public:
 
 private:
     // Adds a matching invoice's totals to the sums and its lines to the rows.
-    void AddInvoice(const char* stored, SalesTally& tally);
+    void AddInvoice(const char* stored, ledger::SalesTally& tally);
     void SizeSalesGrid();
 
     desk::Windows& W;

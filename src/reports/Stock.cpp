@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "ReportFile.h"
+#include "ledger/ReportFile.h"
 #include "ReportWindow.h"
-#include "StoredProducts.h"
-#include "desk/HeadedGrid.h"
+#include "ledger/StoredProducts.h"
+#include "ledger/HeadedGrid.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
-#include "settings/WorkingFileGuard.h"
+#include "ledger/WorkingFileGuard.h"
 
 namespace reports {
 
@@ -25,9 +25,9 @@ using namespace forms;
 TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Report", 478, 350), W(windows) {
     RemoveMinMaxBoxes();
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Products Inventory", {8, 4, 462, 236});
-    Inventory = desk::AddHeadedGrid(*this, GroupBox2, "Inventory", 4, 108, 11, ScrollBars::Vertical, {4, 18, 454, 214});
+    Inventory = ledger::AddHeadedGrid(*this, GroupBox2, "Inventory", 4, 108, 11, ScrollBars::Vertical, {4, 18, 454, 214});
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Inventory Totals/Options", {8, 246, 462, 96});
-    Totals = desk::AddHeadedGrid(*this, GroupBox3, "Totals", 1, 108, 2, ScrollBars::None, {8, 18, 114, 42});
+    Totals = ledger::AddHeadedGrid(*this, GroupBox3, "Totals", 1, 108, 2, ScrollBars::None, {8, 18, 114, 42});
     GroupBox2->OnDblClick = [this] { GroupBox2DblClick(); };
     GroupBox3->OnDblClick = [this] { GroupBox3DblClick(); };
 
@@ -60,13 +60,13 @@ void TStockForm::StartReportClick() {
 void TStockForm::SaveReportClick() {
     SaveDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!SaveDialog1->Execute()) return;
-    if (settings::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
+    if (ledger::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = InventoryRowCount;
     std::vector<std::string> lines{std::to_string(count)};
     for (int row = 1; row <= count; ++row)
         for (int col = 0; col < 4; ++col) lines.push_back(Inventory->Cell(col, row));
     lines.push_back(Totals->Cell(0, 1));
-    WriteReportFile(SaveDialog1->FileName, lines);
+    ledger::WriteReportFile(SaveDialog1->FileName, lines);
     MessageDlg("Report Saved!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -74,7 +74,7 @@ void TStockForm::LoadReportClick() {
     OpenDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!OpenDialog1->Execute()) return;
     ClearInventoryReport();
-    const ReportFileText file = ReadReportFile(OpenDialog1->FileName, 4);
+    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, 4);
     InventoryRowCount = file.Count;
     std::size_t line = 0;
     for (int row = 1; row <= file.Count; ++row)
@@ -111,7 +111,7 @@ void TStockForm::ScanInventory() {
     main.Gauge1->SetMaxValue(static_cast<int>(listing.size()));
     // With nothing listed the file is not opened.
     if (!listing.empty()) ValueListing(listing);
-    Totals->SetCell(0, 1, desk::AmountText(InventoryTotal));
+    Totals->SetCell(0, 1, ledger::AmountText(InventoryTotal));
     SizeInventoryGrid();
 }
 
@@ -120,7 +120,7 @@ void TStockForm::ScanInventory() {
 void TStockForm::ValueListing(const std::vector<std::string>& listing) {
     desk::TMainForm& main = *W.MainForm;
     InventoryRowCount = 1;
-    const StoredProducts products(main.Files.InventoryDat);
+    const ledger::StoredProducts products(main.Files.InventoryDat);
     const char* last = products.Count() > 0 ? products.Stored(products.Count()) : nullptr;
     // The buffer ends up holding the last record a reading from the start
     // would have read; only that record is decoded.
@@ -160,13 +160,13 @@ void TStockForm::ValueProduct(int row, const std::string& product, const char* s
     namespace L = store::product_layout;
     const std::string_view stock = store::StoredBytes(stored, L::Stock);
     const std::string_view price = store::StoredBytes(stored, L::Price);
-    const std::int32_t units = desk::ReadStoredInt(stock);
-    const desk::Amount value = desk::MultiplyAmount(desk::ReadStoredAmount(price), units);
-    InventoryTotal = desk::AddAmounts(InventoryTotal, value);
+    const std::int32_t units = ledger::ReadStoredInt(stock);
+    const ledger::Amount value = ledger::MultiplyAmount(ledger::ReadStoredAmount(price), units);
+    InventoryTotal = ledger::AddAmounts(InventoryTotal, value);
     Inventory->SetCell(0, row, product);
     Inventory->SetCell(1, row, platform::FromAnsi(std::string(stock)));
     Inventory->SetCell(2, row, platform::FromAnsi(std::string(price)));
-    Inventory->SetCell(3, row, desk::AmountText(value));
+    Inventory->SetCell(3, row, ledger::AmountText(value));
 }
 
 // A listed name without a record (the file changed behind the listing)
@@ -175,11 +175,11 @@ void TStockForm::ShowUnstoredProduct(int row, const std::string& product) {
     Inventory->SetCell(0, row, product);
     Inventory->SetCell(1, row, "");
     Inventory->SetCell(2, row, "");
-    Inventory->SetCell(3, row, desk::AmountText(0));
+    Inventory->SetCell(3, row, ledger::AmountText(0));
 }
 
 void TStockForm::SizeInventoryGrid() {
-    desk::FitHeadedGrid(*Inventory, InventoryRowCount + 1, kReportShownRows, kReportWideColumn, kReportNarrowColumn);
+    ledger::FitHeadedGrid(*Inventory, InventoryRowCount + 1, kReportShownRows, kReportWideColumn, kReportNarrowColumn);
 }
 
 }  // namespace reports

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -28,7 +28,7 @@ public:
     // --- the report: product rows are 1 to InventoryRowCount ---
     int InventoryRowCount = 0;
     // The scan's own total; the desk's values are never touched.
-    desk::Amount InventoryTotal = 0;
+    ledger::Amount InventoryTotal = 0;
 
     // --- handlers ---
     void StartReportClick();

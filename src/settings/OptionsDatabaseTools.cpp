@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "DatabaseCopy.h"
+#include "ledger/DatabaseCopy.h"
 #include "Options.h"
-#include "WorkingFileGuard.h"
+#include "ledger/WorkingFileGuard.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
 #include "platform/Errors.h"
@@ -32,7 +32,7 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
     dialog.InitialDir = exportFolder;
     dialog.FileName = std::filesystem::path(dialog.FileName).filename().string();
     if (!dialog.Execute()) return false;
-    return !RefuseWorkingFile(workingFiles, dialog.FileName);
+    return !ledger::RefuseWorkingFile(workingFiles, dialog.FileName);
 }
 
 // A file the system would not remove is still the database: a delete that
@@ -71,7 +71,7 @@ void TOptionsForm::OpenInvoiceDatabaseClick() {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
         return;
     }
-    ReplaceDatabaseFile(OpenDialog1->FileName, files.InvoiceDat, files.InvoiceTmp, *Gauge1);
+    ledger::ReplaceDatabaseFile(OpenDialog1->FileName, files.InvoiceDat, files.InvoiceTmp, *Gauge1);
     main.InvoiceDatabaseReplaced();
     Timer1->SetEnabled(true);
     Gauge1->SetProgress(0);
@@ -82,7 +82,7 @@ void TOptionsForm::OpenInventoryDatabaseClick() {
     if (!W.MainForm->LeaveDesk()) return;
     const store::DataFiles& files = W.MainForm->Files;
     if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder, {files.InventoryDat, files.InventoryTmp})) {
-        ReplaceDatabaseFile(OpenDialog2->FileName, files.InventoryDat, files.InventoryTmp, *Gauge1);
+        ledger::ReplaceDatabaseFile(OpenDialog2->FileName, files.InventoryDat, files.InventoryTmp, *Gauge1);
         MessageDlg("\"Inventory Data\" loaded.", MsgType::Information, MsgButtons::Ok);
         W.MainForm->InventoryDatabaseReplaced();
     }
@@ -97,7 +97,7 @@ void TOptionsForm::SaveInvoiceClick() {
     const store::DataFiles& files = main.Files;
     main.DataBaseStatus->SetCaption(desk::TMainForm::Busy("Saving Invoice Database......Busy"));
     if (ChooseDatabaseFile(*SaveDialog1, files.ExportFolder, files.WorkingFiles())) {
-        CopyDatabaseFile(files.InvoiceDat, SaveDialog1->FileName, *Gauge1);
+        ledger::CopyDatabaseFile(files.InvoiceDat, SaveDialog1->FileName, *Gauge1);
         Gauge1->SetProgress(0);
         ExitOptions->SetFocus();
         MessageDlg("\"Invoice Data\" copied.", MsgType::Information, MsgButtons::Ok);
@@ -108,7 +108,7 @@ void TOptionsForm::SaveInvoiceClick() {
 void TOptionsForm::SaveInventoryClick() {
     const store::DataFiles& files = W.MainForm->Files;
     if (ChooseDatabaseFile(*SaveDialog2, files.ExportFolder, files.WorkingFiles())) {
-        CopyDatabaseFile(files.InventoryDat, SaveDialog2->FileName, *Gauge1);
+        ledger::CopyDatabaseFile(files.InventoryDat, SaveDialog2->FileName, *Gauge1);
         MessageDlg("\"Inventory Data\" copied.", MsgType::Information, MsgButtons::Ok);
     }
     Gauge1->SetProgress(0);

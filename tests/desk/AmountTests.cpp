@@ -1,12 +1,12 @@
 // Amounts: reading decimal text, rounding, and the one formatter.
 #include <gtest/gtest.h>
 
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "platform/Errors.h"
 
 namespace {
 
-using desk::Amount;
+using ledger::Amount;
 
 TEST(AmountText, TwoDecimalsCutNeverRounded) {
     const std::pair<Amount, const char*> cases[] = {
@@ -16,7 +16,7 @@ TEST(AmountText, TwoDecimalsCutNeverRounded) {
         // Beyond 15 significant digits the general form itself rounds.
         {12345678901239999, "1234567890124.00"},
     };
-    for (auto [count, text] : cases) EXPECT_EQ(desk::AmountText(count), text) << count;
+    for (auto [count, text] : cases) EXPECT_EQ(ledger::AmountText(count), text) << count;
 }
 
 TEST(ReadAmount, RoundsExactlyToTenThousandths) {
@@ -25,14 +25,14 @@ TEST(ReadAmount, RoundsExactlyToTenThousandths) {
         {"0.00005", 0},    {"0.00015", 2},    {"0.000051", 1},    {"1e2", 1000000}, {"1.5E-3", 15},
         {".5", 5000},      {"7.", 70000},     {"922337203685477.5807", 9223372036854775807},
     };
-    for (auto [text, count] : cases) EXPECT_EQ(desk::ReadAmount(text), count) << text;
+    for (auto [text, count] : cases) EXPECT_EQ(ledger::ReadAmount(text), count) << text;
 }
 
 TEST(ReadAmount, RefusesWhatIsNotADecimalNumber) {
     for (const char* text : {"", "abc", "1.2.3", "1,5", " 1", "1 ", "nan", "inf", "1e", "e5", ".", "-", "0x10",
                              "922337203685477.5808", "1e300"}) {
         try {
-            desk::ReadAmount(text);
+            ledger::ReadAmount(text);
             ADD_FAILURE() << text;
         } catch (const platform::ConvertError& e) {
             EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
@@ -41,18 +41,18 @@ TEST(ReadAmount, RefusesWhatIsNotADecimalNumber) {
 }
 
 TEST(ReadDecimal, ReadsTheSameGrammar) {
-    EXPECT_EQ(desk::ReadDecimal("0.32"), 0.32L);
-    EXPECT_EQ(desk::ReadDecimal("-1e3"), -1000.0L);
-    EXPECT_THROW(desk::ReadDecimal("inf"), platform::ConvertError);
-    EXPECT_THROW(desk::ReadDecimal("1e99999"), platform::ConvertError);
+    EXPECT_EQ(ledger::ReadDecimal("0.32"), 0.32L);
+    EXPECT_EQ(ledger::ReadDecimal("-1e3"), -1000.0L);
+    EXPECT_THROW(ledger::ReadDecimal("inf"), platform::ConvertError);
+    EXPECT_THROW(ledger::ReadDecimal("1e99999"), platform::ConvertError);
 }
 
 TEST(AmountArithmetic, OverflowIsAnErrorNotAWrap) {
-    EXPECT_EQ(desk::RoundAmount(2.5L), 2);
-    EXPECT_EQ(desk::RoundAmount(3.5L), 4);
-    EXPECT_THROW(desk::RoundAmount(1e19L), platform::Error);
-    EXPECT_THROW(desk::MultiplyAmount(INT64_MAX / 2, 3), platform::Error);
-    EXPECT_THROW(desk::AddAmounts(INT64_MAX, 1), platform::Error);
+    EXPECT_EQ(ledger::RoundAmount(2.5L), 2);
+    EXPECT_EQ(ledger::RoundAmount(3.5L), 4);
+    EXPECT_THROW(ledger::RoundAmount(1e19L), platform::Error);
+    EXPECT_THROW(ledger::MultiplyAmount(INT64_MAX / 2, 3), platform::Error);
+    EXPECT_THROW(ledger::AddAmounts(INT64_MAX, 1), platform::Error);
 }
 
 // Stored bytes read in place give what reading their text gives, errors
@@ -63,12 +63,12 @@ TEST(ReadStoredAmount, ReadsAsTheTextReads) {
         SCOPED_TRACE(text);
         std::string slow, fast;
         try {
-            slow = std::to_string(desk::ReadAmount(text));
+            slow = std::to_string(ledger::ReadAmount(text));
         } catch (const platform::ConvertError& e) {
             slow = e.what();
         }
         try {
-            fast = std::to_string(desk::ReadStoredAmount(text));
+            fast = std::to_string(ledger::ReadStoredAmount(text));
         } catch (const platform::ConvertError& e) {
             fast = e.what();
         }
@@ -76,13 +76,13 @@ TEST(ReadStoredAmount, ReadsAsTheTextReads) {
     }
     // A stored byte outside ASCII shows as its character in the error.
     try {
-        desk::ReadStoredAmount("1\xA2");
+        ledger::ReadStoredAmount("1\xA2");
         ADD_FAILURE() << "no error";
     } catch (const platform::ConvertError& e) {
         EXPECT_STREQ(e.what(), "'1\xC2\xA2' is not a valid floating point value");
     }
-    EXPECT_THROW(desk::ReadStoredInt("\xBD"), platform::ConvertError);
-    EXPECT_EQ(desk::ReadStoredInt("-12"), -12);
+    EXPECT_THROW(ledger::ReadStoredInt("\xBD"), platform::ConvertError);
+    EXPECT_EQ(ledger::ReadStoredInt("-12"), -12);
 }
 
 TEST(ShownAmount, IsWhatTheTextReadsBackAs) {
@@ -92,12 +92,12 @@ TEST(ShownAmount, IsWhatTheTextReadsBackAs) {
         SCOPED_TRACE(count);
         Amount expected = 0;
         try {
-            expected = desk::ReadAmount(desk::AmountText(count));
+            expected = ledger::ReadAmount(ledger::AmountText(count));
         } catch (const platform::ConvertError&) {
-            EXPECT_THROW(desk::ShownAmount(count), platform::ConvertError);
+            EXPECT_THROW(ledger::ShownAmount(count), platform::ConvertError);
             continue;
         }
-        EXPECT_EQ(desk::ShownAmount(count), expected);
+        EXPECT_EQ(ledger::ShownAmount(count), expected);
     }
 }
 

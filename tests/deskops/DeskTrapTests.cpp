@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "DeskOpsFixture.h"
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "forms/Lists.h"
 #include "platform/FaultyFileSystem.h"
 #include "reports/Invoice.h"

@@ -18,7 +18,7 @@
 #include <set>
 #include <sstream>
 
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "forms/Lists.h"
 #include "harness/Session.h"
 #include "store/InvoiceRecord.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-using desk::Amount;
+using ledger::Amount;
 using forms::ModalResult;
 using forms::MsgButtons;
 namespace fs = std::filesystem;
@@ -367,25 +367,25 @@ private:
             const auto weight = weights.find(M().Invoice->Cell(kProduct, row));
             if (weight == weights.end()) return;  // no fresh invoice can hold a product that is gone
             const int quantity = Int(M().Invoice->Cell(kQuantity, row));
-            const Amount amount = desk::MultiplyAmount(desk::ReadAmount(M().Invoice->Cell(kPrice, row)), quantity);
-            EXPECT_EQ(M().Invoice->Cell(kAmount, row), desk::AmountText(amount)) << trace_;
-            sub = desk::AddAmounts(sub, desk::ShownAmount(amount));
+            const Amount amount = ledger::MultiplyAmount(ledger::ReadAmount(M().Invoice->Cell(kPrice, row)), quantity);
+            EXPECT_EQ(M().Invoice->Cell(kAmount, row), ledger::AmountText(amount)) << trace_;
+            sub = ledger::AddAmounts(sub, ledger::ShownAmount(amount));
             if (M().ShippingEnable->Checked())
-                shipping = desk::RoundAmount(static_cast<long double>(shipping) +
-                                             desk::ReadDecimal(weight->second) * desk::ReadDecimal(M().ShipPerOz->Text()) *
-                                                 quantity * static_cast<long double>(desk::kAmountScale));
+                shipping = ledger::RoundAmount(static_cast<long double>(shipping) +
+                                             ledger::ReadDecimal(weight->second) * ledger::ReadDecimal(M().ShipPerOz->Text()) *
+                                                 quantity * static_cast<long double>(ledger::kAmountScale));
         }
-        const Amount tax = M().TaxEnable->Checked() ? desk::RoundAmount(desk::ReadDecimal(M().TaxPercent->Text()) *
+        const Amount tax = M().TaxEnable->Checked() ? ledger::RoundAmount(ledger::ReadDecimal(M().TaxPercent->Text()) *
                                                                         static_cast<long double>(sub) * 0.01L)
                                                     : 0;
-        const Amount labor = M().LaborEnable->Checked() ? desk::ReadAmount(M().LaborAmount->Text()) : 0;
-        const Amount total = desk::AddAmounts(desk::AddAmounts(desk::AddAmounts(sub, tax), shipping), labor);
-        const std::vector<std::string> fresh{desk::AmountText(shipping), desk::AmountText(tax), desk::AmountText(sub),
-                                             desk::AmountText(total)};
+        const Amount labor = M().LaborEnable->Checked() ? ledger::ReadAmount(M().LaborAmount->Text()) : 0;
+        const Amount total = ledger::AddAmounts(ledger::AddAmounts(ledger::AddAmounts(sub, tax), shipping), labor);
+        const std::vector<std::string> fresh{ledger::AmountText(shipping), ledger::AmountText(tax), ledger::AmountText(sub),
+                                             ledger::AmountText(total)};
         const std::vector<std::string> shown{M().Totals->Cell(kShipping, 1), M().Totals->Cell(kTax, 1),
                                              M().Totals->Cell(kSubTotal, 1), M().Totals->Cell(kTotal, 1)};
         EXPECT_EQ(shown, fresh) << trace_;
-        EXPECT_EQ(desk::ReadAmount(M().LaborText()), labor) << trace_;
+        EXPECT_EQ(ledger::ReadAmount(M().LaborText()), labor) << trace_;
     }
 
     std::mt19937 random_;

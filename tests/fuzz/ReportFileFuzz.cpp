@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/Errors.h"
-#include "reports/ReportFile.h"
+#include "ledger/ReportFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (int linesPerRow : {1, 4}) {
         try {
-            const reports::ReportFileText report = reports::ParseReportFile(bytes, linesPerRow);
+            const ledger::ReportFileText report = ledger::ParseReportFile(bytes, linesPerRow);
             if (report.Count < 0 || static_cast<std::size_t>(report.Count) * linesPerRow > report.Lines.size())
                 std::abort();
             (void)report.Line(report.Lines.size() + 3);

@@ -4,7 +4,7 @@
 
 #include "RecordBytes.h"
 #include "RecordFields.h"
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 
 namespace scale {
 
@@ -85,7 +85,7 @@ const std::vector<std::string> kQuantities = {"1",  "2",  "3",  "4",  "5",  "6",
                                               "35", "40", "45", "50", "60", "70", "80", "90", "100"};
 
 std::string PriceText(int cents, Random& random) {
-    std::string text = desk::AmountText(desk::Amount{cents} * 100);
+    std::string text = ledger::AmountText(ledger::Amount{cents} * 100);
     if (cents % 100 == 0 && random.Chance(30)) text.resize(text.size() - 3);  // "7" rather than "7.00"
     return text;
 }
@@ -182,7 +182,7 @@ store::InvoiceRecord Invoice(const Customer& c, int lines, const std::vector<sto
     r.Zip = c.Zip;
     r.Date = random.Pick(kDates);
     r.Phone = c.Phone;
-    desk::Amount subTotal = 0;
+    ledger::Amount subTotal = 0;
     for (int k = 0; k < lines; ++k) {
         // Most lines sell the first products, so pairs repeat across invoices.
         const int sold = std::min<int>(kSoldProducts, int(products.size()));
@@ -192,7 +192,7 @@ store::InvoiceRecord Invoice(const Customer& c, int lines, const std::vector<sto
         if (p.Product == "Widget" && random.Chance(50)) price = "5";
         std::string quantity =
             random.Chance(80) ? kQuantities[std::size_t(random.Below(10))] : random.Pick(kQuantities);
-        std::string amount = desk::AmountText(desk::ReadAmount(price) * std::stoi(quantity));
+        std::string amount = ledger::AmountText(ledger::ReadAmount(price) * std::stoi(quantity));
         // Older sales stored some amounts without their trailing zero.
         if (random.Chance(3) && amount.find('.') != std::string::npos && amount.ends_with("0"))
             amount = OtherWriting(amount);
@@ -202,19 +202,19 @@ store::InvoiceRecord Invoice(const Customer& c, int lines, const std::vector<sto
         r.LineQuantity[std::size_t(k)] = quantity;
         r.LinePrice[std::size_t(k)] = price;
         r.LineAmount[std::size_t(k)] = amount;
-        subTotal += desk::ReadAmount(amount);
+        subTotal += ledger::ReadAmount(amount);
     }
     r.LineIndex = lines + 1;
-    const desk::Amount shipping = random.Chance(40) ? 0 : desk::Amount{random.Below(5000)} * 100;
+    const ledger::Amount shipping = random.Chance(40) ? 0 : ledger::Amount{random.Below(5000)} * 100;
     const bool taxed = random.Chance(50);
-    const desk::Amount tax = taxed ? desk::RoundAmount(7.75L * static_cast<long double>(subTotal) * 0.01L) : 0;
+    const ledger::Amount tax = taxed ? ledger::RoundAmount(7.75L * static_cast<long double>(subTotal) * 0.01L) : 0;
     const std::vector<std::string> labors = {"0.00", "0.00", "0.00", "15.00", "12.5"};
     r.Labor = random.Pick(labors);
-    const desk::Amount labor = random.Chance(50) ? desk::ReadAmount(r.Labor) : 0;
-    r.Shipping = desk::AmountText(shipping);
-    r.Tax = desk::AmountText(tax);
-    r.SubTotal = desk::AmountText(subTotal);
-    r.Total = desk::AmountText(subTotal + tax + shipping + labor);
+    const ledger::Amount labor = random.Chance(50) ? ledger::ReadAmount(r.Labor) : 0;
+    r.Shipping = ledger::AmountText(shipping);
+    r.Tax = ledger::AmountText(tax);
+    r.SubTotal = ledger::AmountText(subTotal);
+    r.Total = ledger::AmountText(subTotal + tax + shipping + labor);
     return r;
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "platform/Ansi.h"
 #include "platform/Convert.h"
 
@@ -11,7 +11,7 @@ namespace scale {
 InventoryReport WorkOutInventoryReport(const std::vector<std::string>& listing,
                                        const std::vector<store::ProductRecord>& products) {
     InventoryReport report;
-    desk::Amount total = 0;
+    ledger::Amount total = 0;
     for (const std::string& name : listing) {
         const store::ProductRecord* record = nullptr;
         for (const store::ProductRecord& p : products)
@@ -20,13 +20,13 @@ InventoryReport WorkOutInventoryReport(const std::vector<std::string>& listing,
                 break;
             }
         if (!record) throw std::logic_error("listed name without a record: " + name);
-        const desk::Amount value =
-            desk::MultiplyAmount(desk::ReadAmount(record->Price), platform::StrToInt(record->Stock));
-        total = desk::AddAmounts(total, value);
-        report.Rows.push_back({name, record->Stock, record->Price, desk::AmountText(value)});
+        const ledger::Amount value =
+            ledger::MultiplyAmount(ledger::ReadAmount(record->Price), platform::StrToInt(record->Stock));
+        total = ledger::AddAmounts(total, value);
+        report.Rows.push_back({name, record->Stock, record->Price, ledger::AmountText(value)});
         report.Found.push_back(*record);
     }
-    report.Total = desk::AmountText(total);
+    report.Total = ledger::AmountText(total);
     return report;
 }
 

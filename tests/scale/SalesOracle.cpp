@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "desk/Amount.h"
+#include "ledger/Amount.h"
 #include "platform/Ansi.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
@@ -25,15 +25,15 @@ std::string ModeText(const SearchKey& key) {
 }
 
 struct Sums {
-    desk::Amount Shipping = 0, Tax = 0, Labor = 0, SubTotal = 0, Total = 0;
+    ledger::Amount Shipping = 0, Tax = 0, Labor = 0, SubTotal = 0, Total = 0;
 };
 
 void AddInvoice(const store::InvoiceRecord& r, Sums& sums, std::vector<Cells>& rows) {
-    sums.Shipping = desk::AddAmounts(sums.Shipping, desk::ReadAmount(r.Shipping));
-    sums.Tax = desk::AddAmounts(sums.Tax, desk::ReadAmount(r.Tax));
-    sums.Labor = desk::AddAmounts(sums.Labor, desk::ReadAmount(r.Labor));
-    sums.SubTotal = desk::AddAmounts(sums.SubTotal, desk::ReadAmount(r.SubTotal));
-    sums.Total = desk::AddAmounts(sums.Total, desk::ReadAmount(r.Total));
+    sums.Shipping = ledger::AddAmounts(sums.Shipping, ledger::ReadAmount(r.Shipping));
+    sums.Tax = ledger::AddAmounts(sums.Tax, ledger::ReadAmount(r.Tax));
+    sums.Labor = ledger::AddAmounts(sums.Labor, ledger::ReadAmount(r.Labor));
+    sums.SubTotal = ledger::AddAmounts(sums.SubTotal, ledger::ReadAmount(r.SubTotal));
+    sums.Total = ledger::AddAmounts(sums.Total, ledger::ReadAmount(r.Total));
     for (int k = 0; k < r.LineIndex - 1; ++k) {
         const std::string& name = r.LineProduct[std::size_t(k)];
         const std::string& price = r.LinePrice[std::size_t(k)];
@@ -49,9 +49,9 @@ void AddInvoice(const store::InvoiceRecord& r, Sums& sums, std::vector<Cells>& r
         if (units > std::numeric_limits<std::int32_t>::max() || units < std::numeric_limits<std::int32_t>::min())
             throw platform::Error("Integer overflow");
         (*found)[1] = std::to_string(units);
-        const desk::Amount money =
-            desk::AddAmounts(desk::ReadAmount((*found)[3]), desk::ReadAmount(r.LineAmount[std::size_t(k)]));
-        (*found)[3] = desk::AmountText(money);
+        const ledger::Amount money =
+            ledger::AddAmounts(ledger::ReadAmount((*found)[3]), ledger::ReadAmount(r.LineAmount[std::size_t(k)]));
+        (*found)[3] = ledger::AmountText(money);
     }
 }
 
@@ -72,9 +72,9 @@ SalesReport WorkOutSalesReport(const std::vector<store::InvoiceRecord>& invoices
         report.Error = error.what();
         return report;
     }
-    report.Totals = {desk::AmountText(sums.Shipping), desk::AmountText(sums.Tax), desk::AmountText(sums.SubTotal),
-                     desk::AmountText(sums.Total)};
-    report.Labor = desk::AmountText(sums.Labor);
+    report.Totals = {ledger::AmountText(sums.Shipping), ledger::AmountText(sums.Tax), ledger::AmountText(sums.SubTotal),
+                     ledger::AmountText(sums.Total)};
+    report.Labor = ledger::AmountText(sums.Labor);
     return report;
 }
 

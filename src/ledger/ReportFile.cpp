@@ -9,7 +9,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/TextLines.h"
 
-namespace reports {
+namespace ledger {
 
 namespace {
 
@@ -60,4 +60,4 @@ void WriteReportFile(const std::string& path, const std::vector<std::string>& li
     platform::ReplaceFile(path, bytes);
 }
 
-}  // namespace reports
+}  // namespace ledger

@@ -9,7 +9,7 @@
 
 #include "store/ProductRecord.h"
 
-namespace reports {
+namespace ledger {
 
 class StoredProducts {
 public:
@@ -38,4 +38,4 @@ private:
     std::vector<std::int32_t> slots_;
 };
 
-}  // namespace reports
+}  // namespace ledger

@@ -5,7 +5,7 @@
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
 
-namespace desk {
+namespace ledger {
 
 inline forms::StringGrid* AddHeadedGrid(forms::Form& form, forms::Control* parent, std::string name, int cols,
                                         int colWidth, int rows, forms::ScrollBars bars, forms::Bounds b) {
@@ -35,4 +35,4 @@ inline void FitHeadedGrid(forms::StringGrid& grid, int rowsNeeded, int shownRows
     }
 }
 
-}  // namespace desk
+}  // namespace ledger

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace reports {
+namespace ledger {
 
 struct ReportFileText {
     int Count = 0;
@@ -27,4 +27,4 @@ ReportFileText ParseReportFile(const std::string& bytes, int linesPerRow);
 // report is replaced only once the new one is whole on the disk.
 void WriteReportFile(const std::string& path, const std::vector<std::string>& lines);
 
-}  // namespace reports
+}  // namespace ledger

@@ -6,7 +6,7 @@
 #include "forms/Controls.h"
 #include "platform/Errors.h"
 
-namespace settings {
+namespace ledger {
 
 // Copies the source over the destination. The source is opened first, so a
 // missing source leaves the destination untouched; the copy takes the
@@ -23,4 +23,4 @@ void ReplaceDatabaseFile(const std::string& source, const std::string& working, 
 // The refusal of a copy onto the file it reads.
 platform::Error SameFileError(const std::string& path);
 
-}  // namespace settings
+}  // namespace ledger

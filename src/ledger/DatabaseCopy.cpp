@@ -8,7 +8,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/SameFile.h"
 
-namespace settings {
+namespace ledger {
 
 namespace {
 
@@ -49,4 +49,4 @@ platform::Error SameFileError(const std::string& path) {
     return platform::Error("\"" + path + "\" is the file being copied: choose another file.");
 }
 
-}  // namespace settings
+}  // namespace ledger

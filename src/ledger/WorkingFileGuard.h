@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace settings {
+namespace ledger {
 
 // True, after a warning box naming it, when the chosen file is one of the
 // working files, however it is spelled (a link, a "..", a second name of the
 // same file).
 bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::string& chosen);
 
-}  // namespace settings
+}  // namespace ledger

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "desk/Amount.h"
+#include "Amount.h"
 #include "forms/StringGrid.h"
 
-namespace reports {
+namespace ledger {
 
 class SalesTally {
 public:
@@ -45,7 +45,7 @@ private:
     struct Sums {
         bool UnitsSummed = false, MoneySummed = false;  // a second line was added
         std::int32_t Units = 0;
-        desk::Amount Money = 0;
+        ledger::Amount Money = 0;
     };
     struct Texts {
         std::string Product, Units, Price, Money;  // the cells as first stored
@@ -71,4 +71,4 @@ private:
     std::vector<Slot> slots_;
 };
 
-}  // namespace reports
+}  // namespace ledger

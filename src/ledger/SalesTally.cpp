@@ -11,7 +11,7 @@
 #include "store/InvoiceRecord.h"
 #include "store/TextField.h"
 
-namespace reports {
+namespace ledger {
 
 namespace L = store::invoice_layout;
 
@@ -134,13 +134,13 @@ void SalesTally::Add(int row, std::string_view quantity, std::string_view amount
     const Texts& texts = texts_[static_cast<std::size_t>(row)];
     const std::int64_t unitsBefore = sums.UnitsSummed ? sums.Units : platform::StrToInt(texts.Units);
     // Units are whole numbers as stored: a sum beyond them is refused, never wrapped.
-    const std::int64_t units = unitsBefore + desk::ReadStoredInt(quantity);
+    const std::int64_t units = unitsBefore + ledger::ReadStoredInt(quantity);
     if (units > std::numeric_limits<std::int32_t>::max() || units < std::numeric_limits<std::int32_t>::min())
         throw platform::Error("Integer overflow");
     sums.UnitsSummed = true;
     sums.Units = static_cast<std::int32_t>(units);
-    const desk::Amount moneyBefore = sums.MoneySummed ? desk::ShownAmount(sums.Money) : desk::ReadAmount(texts.Money);
-    sums.Money = desk::AddAmounts(moneyBefore, desk::ReadStoredAmount(amount));
+    const ledger::Amount moneyBefore = sums.MoneySummed ? ledger::ShownAmount(sums.Money) : ledger::ReadAmount(texts.Money);
+    sums.Money = ledger::AddAmounts(moneyBefore, ledger::ReadStoredAmount(amount));
     sums.MoneySummed = true;
 }
 
@@ -152,7 +152,7 @@ void SalesTally::WriteTo(forms::StringGrid& grid) const {
         grid.SetCell(0, gridRow, texts.Product);
         grid.SetCell(1, gridRow, sums.UnitsSummed ? std::to_string(sums.Units) : texts.Units);
         grid.SetCell(2, gridRow, texts.Price);
-        grid.SetCell(3, gridRow, sums.MoneySummed ? desk::AmountText(sums.Money) : texts.Money);
+        grid.SetCell(3, gridRow, sums.MoneySummed ? ledger::AmountText(sums.Money) : texts.Money);
     }
 }
 
@@ -203,4 +203,4 @@ void SalesTally::Grow() {
     }
 }
 
-}  // namespace reports
+}  // namespace ledger

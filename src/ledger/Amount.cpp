@@ -8,7 +8,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 
-namespace desk {
+namespace ledger {
 
 namespace {
 
@@ -209,4 +209,4 @@ Amount ShownAmount(Amount amount) {
     return ReadAmount(AmountText(amount));
 }
 
-}  // namespace desk
+}  // namespace ledger

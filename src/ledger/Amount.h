@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace desk {
+namespace ledger {
 
 using Amount = std::int64_t;
 constexpr Amount kAmountScale = 10000;
@@ -35,4 +35,4 @@ std::string AmountText(Amount amount);
 // What the amount's text reads back as: ReadAmount(AmountText(amount)).
 Amount ShownAmount(Amount amount);
 
-}  // namespace desk
+}  // namespace ledger

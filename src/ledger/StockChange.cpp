@@ -6,7 +6,7 @@
 #include "platform/Errors.h"
 #include "store/ProductRecord.h"
 
-namespace desk {
+namespace ledger {
 
 std::string ChangedStock(const std::string& product, const std::string& stockText, std::int64_t change) {
     const std::int64_t stock = std::int64_t{platform::StrToInt(stockText)} + change;
@@ -17,4 +17,4 @@ std::string ChangedStock(const std::string& product, const std::string& stockTex
     return text;
 }
 
-}  // namespace desk
+}  // namespace ledger

@@ -5,7 +5,7 @@
 #include "forms/Backend.h"
 #include "platform/SameFile.h"
 
-namespace settings {
+namespace ledger {
 
 namespace {
 
@@ -29,4 +29,4 @@ bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::
     return true;
 }
 
-}  // namespace settings
+}  // namespace ledger

@@ -6,7 +6,7 @@
 #include "platform/File.h"
 #include "store/TextField.h"
 
-namespace reports {
+namespace ledger {
 
 StoredProducts::StoredProducts(const std::string& path) : bytes_(platform::ReadWholeFile(path)) {
     constexpr std::size_t size = store::ProductRecord::Size;
@@ -38,4 +38,4 @@ std::size_t StoredProducts::SlotOf(std::string_view name) const {
         if (slots_[slot] == 0 || NameAt(slots_[slot]) == name) return slot;
 }
 
-}  // namespace reports
+}  // namespace ledger
