@@ -1,6 +1,8 @@
 #pragma once
 // TOptionsForm, the settings window: the owner information, the search mode,
 // the saved switches, and the program's command menu.
+#include <string>
+
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -46,6 +48,9 @@ public:
     void InvoiceEditor1Click();
     // Completes start-up and every reload of the invoice database.
     void Timer1Timer();
+    // What a database tool did to Invoice.dat before the count that Timer1
+    // runs next; empty at start-up.
+    std::string CountFollows;
     void AboutQuorvane1Click();
 
     // The menu's commands are wired by their areas, each in its own file:

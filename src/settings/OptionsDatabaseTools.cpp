@@ -73,18 +73,23 @@ void TOptionsForm::OpenInvoiceDatabaseClick() {
     }
     ledger::ReplaceDatabaseFile(OpenDialog1->FileName, files.InvoiceDat, files.InvoiceTmp, *Gauge1);
     main.InvoiceDatabaseReplaced();
+    CountFollows = "The invoice database is loaded";
     Timer1->SetEnabled(true);
     Gauge1->SetProgress(0);
     ExitOptions->SetFocus();
 }
 
+// The gauge and the focus are set back also when the new file cannot be
+// listed whole.
 void TOptionsForm::OpenInventoryDatabaseClick() {
-    if (!W.MainForm->LeaveDesk()) return;
-    const store::DataFiles& files = W.MainForm->Files;
+    desk::TMainForm& main = *W.MainForm;
+    if (!main.LeaveDesk()) return;
+    const store::DataFiles& files = main.Files;
     if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder, {files.InventoryDat, files.InventoryTmp})) {
         ledger::ReplaceDatabaseFile(OpenDialog2->FileName, files.InventoryDat, files.InventoryTmp, *Gauge1);
         MessageDlg("\"Inventory Data\" loaded.", MsgType::Information, MsgButtons::Ok);
-        W.MainForm->InventoryDatabaseReplaced();
+        main.ShowStored("The inventory database is loaded", "the product listing could not be loaded",
+                        [&main] { main.InventoryDatabaseReplaced(); });
     }
     Gauge1->SetProgress(0);
     ExitOptions->SetFocus();
@@ -127,6 +132,7 @@ void TOptionsForm::DeleteInvoiceDataFile1Click() {
     }
     RemoveDatabaseFile(main.Files.InvoiceDat);
     main.InvoiceDatabaseReplaced();
+    CountFollows = "The invoice database is deleted";
     Timer1->SetEnabled(true);
 }
 
@@ -136,9 +142,11 @@ void TOptionsForm::DeleteInventoryFile1Click() {
     if (MessageDlg("Are you sure you want to \"Delete\" all \"Products\" from the database?", MsgType::Warning,
                    MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok)
         return;
-    RemoveDatabaseFile(W.MainForm->Files.InventoryDat);
+    desk::TMainForm& main = *W.MainForm;
+    RemoveDatabaseFile(main.Files.InventoryDat);
     MessageDlg("\"Product Database\" Deleted.", MsgType::Information, MsgButtons::Ok);
-    W.MainForm->InventoryDatabaseReplaced();
+    main.ShowStored("The inventory database is deleted", "the product listing could not be loaded",
+                    [&main] { main.InventoryDatabaseReplaced(); });
 }
 
 }  // namespace settings
