@@ -130,6 +130,8 @@ public:
     // --- product inventory (MainProducts.cpp) ---
     void AddProductClick();
     void ProductListingClick();
+    // The ten product fields from ProductBuffer.
+    void ShowProductBuffer();
     void UpDateClick();
     void DeleteProductClick();
     // Refuses, with a box naming the field, a price, stock or weight that a

@@ -65,18 +65,32 @@ void TMainForm::AddProductClick() {
 
 // Shows the selected product. The record already in the buffer is used as it
 // is when it has the name; otherwise the file is read until the name is found,
-// and a name the file does not hold runs into its end.
+// and a name the file does not hold runs into its end. A product that cannot
+// be shown leaves SelectedProduct and the buffer naming the product the
+// fields still show, so that an update stores the fields in their own record.
 void TMainForm::ProductListingClick() {
     int index = ProductListing->ItemIndex();
-    SelectedProduct = index >= 0 ? ProductListing->Item(index) : std::string();
+    const std::string selected = index >= 0 ? ProductListing->Item(index) : std::string();
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
-    if (ProductBuffer.Product != SelectedProduct) {
+    if (ProductBuffer.Product != selected) {
         // A listed name that no stored field can hold is longer than any.
-        std::string name = store::ExactBytes(SelectedProduct)
-                               .value_or(std::string(store::product_layout::Product.Capacity + 1, '?'));
-        if (!file.ScanUntil(ProductBuffer, NamedIn(std::move(name))))
-            throw platform::InOutError(platform::kReadBeyondEnd);
+        std::string name =
+            store::ExactBytes(selected).value_or(std::string(store::product_layout::Product.Capacity + 1, '?'));
+        const store::ProductRecord shown = ProductBuffer;
+        try {
+            if (!file.ScanUntil(ProductBuffer, NamedIn(std::move(name))))
+                throw platform::InOutError(platform::kReadBeyondEnd);
+        } catch (...) {
+            ProductBuffer = shown;
+            throw;
+        }
     }
+    ShowProductBuffer();
+    SelectedProduct = selected;
+    file.Close();
+}
+
+void TMainForm::ShowProductBuffer() {
     SupplierName->SetText(ProductBuffer.SupplierName);
     SupplierStreet->SetText(ProductBuffer.SupplierStreet);
     SupplierCity->SetText(ProductBuffer.SupplierCity);
@@ -87,7 +101,6 @@ void TMainForm::ProductListingClick() {
     ProductPrice->SetText(ProductBuffer.Price);
     Stock->SetText(ProductBuffer.Stock);
     WeightOz->SetText(ProductBuffer.WeightOz);
-    file.Close();
 }
 
 void TMainForm::UpDateClick() {
