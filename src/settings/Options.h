@@ -35,6 +35,10 @@ public:
     bool EmailInvoiceOn() const { return OptionsBuffer.EmailInvoiceOn != 0; }
     bool CustomerFolderOn() const { return OptionsBuffer.CustomerFolderOn != 0; }
 
+    // What a database tool did to Invoice.dat before the count that Timer1
+    // runs next; empty at start-up.
+    std::string CountFollows;
+
     // --- operations ---
     void LoadOptionSettings();
     void SaveOptionSettings();
@@ -48,9 +52,6 @@ public:
     void InvoiceEditor1Click();
     // Completes start-up and every reload of the invoice database.
     void Timer1Timer();
-    // What a database tool did to Invoice.dat before the count that Timer1
-    // runs next; empty at start-up.
-    std::string CountFollows;
     void AboutQuorvane1Click();
 
     // The menu's commands are wired by their areas, each in its own file:
