@@ -344,6 +344,24 @@ TEST_F(Sale, ExportPassesOverWhatHoldsItsName) {
     EXPECT_TRUE(fs::is_directory(Xport("JohnSmith")));
 }
 
+// A delete moves the invoices after it up a number: the next sale that takes
+// a number an earlier export had is another invoice, and passes over that
+// export's file.
+TEST_F(Sale, AfterADeleteANewSaleLeavesTheExportOfTheNumberItTakes) {
+    SwitchExports(s, true, false);
+    s.Press("MainForm", "SaveSale");
+    ASSERT_EQ(s.Main().FoundPosition, 3);
+    harness::WriteFile(Xport("JohnSmith.rtf"), "the export of the sale now numbered 2");
+    s.Main().FoundPosition = 1;
+    s.Press("MainForm", "DeleteCustomer");
+    ASSERT_EQ(s.LastMessage(), "\"Customer\" Deleted From Database.");
+    NewSale();
+    s.Press("MainForm", "SaveSale");
+    ASSERT_EQ(s.Main().FoundPosition, 3);
+    EXPECT_EQ(harness::ReadFile(Xport("JohnSmith.rtf")), "the export of the sale now numbered 2");
+    EXPECT_TRUE(fs::exists(Xport("JohnSmith-3.rtf")));
+}
+
 // A file that cannot be created ends the sale with the platform's message,
 // after the recording; the customer folder is not created.
 TEST_F(Sale, ExportFileThatCannotBeCreated) {
