@@ -218,15 +218,15 @@ TEST(SaleOnAFreshFolder, FirstRecordingCreatesTheFile) {
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 1");
 }
 
-TEST(SaleOnAFreshFolder, DateOfTheLocaleFormatIsStoredAsItsFirstEightCharacters) {
+TEST(SaleOnAFreshFolder, DateOfALongLocaleFormatIsStoredAsShown) {
     Session s("", {2026, 12, 21}, "mm/dd/yyyy");
     s.StartAndSettle();
-    EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/2026");
+    EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/26");
     editorfixture::PutOwner(s);
     editorfixture::PutLines(s, kTwoLines);
     s.Press("MainForm", "SaveSale");
     ASSERT_EQ(Records(s).size(), 1u);
-    EXPECT_EQ(Records(s)[0].Date, "12/21/20");
+    EXPECT_EQ(Records(s)[0].Date, "12/21/26");
 }
 
 // Every file operation of the sale is made to fail in turn. A failure while
