@@ -80,7 +80,7 @@ TEST_F(Links, AnInstallationWritesNothingThroughOne) {
 
         EXPECT_EQ(FilesBelow(User), before);
         EXPECT_TRUE(fs::is_symlink(OnDisk(c.link)));
-        ASSERT_EQ(Backend.Messages.size(), 1u);
+        EXPECT_EQ(Backend.Messages.size(), 1u);
         EXPECT_EQ(NamedAsLeft("Not installed"), c.leftInstalling);
         EXPECT_EQ(Form->Label2->Caption(), "Quorvane v3.0 Installation Finished.");
         for (const DistFile& file : StandardFiles()) {
@@ -104,7 +104,7 @@ TEST_F(Links, AnUninstallationRemovesNothingThroughOne) {
 
         EXPECT_EQ(FilesBelow(User), before);
         EXPECT_TRUE(fs::is_symlink(OnDisk(c.link)));
-        ASSERT_EQ(Backend.Messages.size(), 2u);  // the question, then what was left
+        EXPECT_EQ(Backend.Messages.size(), 2u);  // the question, then what was left
         EXPECT_EQ(NamedAsLeft("Not removed"), c.leftRemoving);
         EXPECT_EQ(Form->Label2->Caption(), "Quorvane v3.0 Uninstall Finished.");
         EXPECT_FALSE(fs::exists(OnDisk("C:\\P\\Quorvane")));
