@@ -56,10 +56,10 @@ void TSetForm::UnInstallClick() {
     Gauge1->SetMaxValue(FileNames->Count() + Folders->Count());
     // A file or folder listed again is removed once: a second try would
     // reach for one of that name on another drive.
-    std::set<std::string> done;
+    std::set<std::string> tried;
     for (int k = 0; k < FileNames->Count(); ++k) {
         const std::string& file = FileNames->Item(k);
-        if (done.insert(PlaceOf(file)).second) DeleteTargetFile(file, InstalledFrom(k));
+        if (tried.insert(PlaceOf(file)).second) DeleteTargetFile(file, InstalledFrom(k));
         Gauge1->AddProgress(1);
     }
     // Parents come first in the list, so this pass removes the deepest
