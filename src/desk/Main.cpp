@@ -176,7 +176,9 @@ void TMainForm::FormShow() {
     if (firstShown_) return;
     firstShown_ = true;
 
-    Files = store::DataFiles::Bind(platform::Files().CurrentFolder());
+    const std::string dataFolder = platform::Files().CurrentFolder();
+    if (!LockDataFolder(dataFolder)) return;
+    Files = store::DataFiles::Bind(dataFolder);
     Files.CreateFolders();
 
     const char* invoiceHeads[] = {"Product", "Quantity", "Price", "Amount"};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "platform/FolderLock.h"
 #include "store/DataFiles.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -103,6 +105,14 @@ public:
     void ClearInvoiceDesk();
     void ClearInvoiceLines();
     bool FormCloseQuery();
+
+    // --- one Quorvane per data folder (MainDataFolder.cpp) ---
+    // Takes the data folder's lock and keeps it while the window lives. When
+    // another Quorvane holds it, or it cannot be taken, a box says so and
+    // the program ends before it touches a file; false then.
+    bool LockDataFolder(const std::string& folder);
+    // True when the start was refused so.
+    bool DataFolderRefused() const { return folderRefused_; }
 
     // --- the columns of the invoice and totals grids ---
     enum LineColumn { kProduct = 0, kQuantity = 1, kPrice = 2, kAmount = 3 };
@@ -265,6 +275,8 @@ private:
 
     Windows& W;
     bool firstShown_ = false;
+    std::unique_ptr<platform::FolderLock> folderLock_;
+    bool folderRefused_ = false;
 };
 
 }  // namespace desk
