@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <random>
 
 #include "harness/Session.h"
@@ -32,14 +31,6 @@ std::string Refusal(const fs::path& folder, pid_t holder) {
     return "Another Quorvane is already working on the data folder " + fs::canonical(folder).string() +
            " (process " + std::to_string(holder) + " on host " + HostName() +
            "). Close it first, or start this one in another folder.";
-}
-
-// Every entry below the folder: a file by its bytes, a folder as such.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> all;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        all[fs::relative(e.path(), folder).string()] = e.is_directory() ? "<folder>" : harness::ReadFile(e.path());
-    return all;
 }
 
 // A data folder as a shop's would be: products, an invoice, no settings yet.
@@ -129,7 +120,7 @@ TEST(OneQuorvane, ASecondProcessIsRefusedAndAKilledHolderBlocksNothing) {
         ::pause();  // works on the folder until killed
     });
     ASSERT_EQ(holder.ReadLine(), "Database Ready!!!");
-    const auto before = Snapshot(folder);
+    const auto before = harness::Snapshot(folder);
 
     Child second([&](int report) {
         harness::Session s(folder.string());
@@ -143,7 +134,7 @@ TEST(OneQuorvane, ASecondProcessIsRefusedAndAKilledHolderBlocksNothing) {
     EXPECT_EQ(second.ReadLine(), "error: " + Refusal(folder, holder.Pid()));
     EXPECT_EQ(second.ReadLine(), "");
     EXPECT_EQ(second.Wait(), 0);
-    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(harness::Snapshot(folder), before);
 
     holder.Kill();
     harness::Session next(folder.string());
@@ -165,7 +156,7 @@ TEST(OneQuorvane, SessionsInOneProcessMeetOnlyOnOneFolder) {
     second.StartAndSettle();
     EXPECT_EQ(second.LastMessage(), "Database Ready!!!");
 
-    const auto before = Snapshot(first.Folder());
+    const auto before = harness::Snapshot(first.Folder());
     harness::Session third(first.Folder().string());
     third.Start();
     EXPECT_TRUE(third.Backend.EnabledTimers().empty());
@@ -174,7 +165,7 @@ TEST(OneQuorvane, SessionsInOneProcessMeetOnlyOnOneFolder) {
     EXPECT_EQ(third.Messages()[0].Text, Refusal(first.Folder(), ::getpid()));
     EXPECT_TRUE(third.Backend.Terminated);
     EXPECT_EQ(third.Text("MainForm", "Label12"), "Invoice Count#:");
-    EXPECT_EQ(Snapshot(first.Folder()), before);
+    EXPECT_EQ(harness::Snapshot(first.Folder()), before);
 }
 
 }  // namespace

@@ -4,19 +4,14 @@
 // replacement still takes its file's place.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <map>
 
 #include "harness/Session.h"
 #include "settings/Options.h"
-#include "store/OptionsRecord.h"
 #include "store/ProductRecord.h"
 #include "store/RecordBytes.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 store::ProductRecord Product(const std::string& name, const std::string& stock) {
     store::ProductRecord p;
@@ -25,14 +20,6 @@ store::ProductRecord Product(const std::string& name, const std::string& stock) 
     p.Stock = stock;
     p.WeightOz = "1";
     return p;
-}
-
-// Every file of the data folder, by its path in the folder, with its bytes.
-std::map<std::string, std::string> Snapshot(const harness::Session& s) {
-    std::map<std::string, std::string> all;
-    for (const auto& e : fs::recursive_directory_iterator(s.Folder()))
-        if (e.is_regular_file()) all[fs::relative(e.path(), s.Folder()).string()] = harness::ReadFile(e.path());
-    return all;
 }
 
 TEST(TemporaryFiles, AFileWithTheTemporaryNameIsLeftAndTheReplacementStillDone) {
@@ -82,11 +69,11 @@ TEST(TemporaryFiles, AFileWithTheTemporaryNameIsLeftAndTheReplacementStillDone) 
         const std::string others = std::string("another program's half-written copy\0\xFF", 37);
         harness::WriteFile(s.PathOf(c.temp), others);
         s.Backend.Messages.clear();
-        auto before = Snapshot(s);
+        auto before = harness::Snapshot(s.Folder());
 
         c.Do(s);
         for (const auto& m : s.Messages()) EXPECT_NE(m.Type, forms::MsgType::Error) << m.Text;
-        const auto after = Snapshot(s);
+        const auto after = harness::Snapshot(s.Folder());
         EXPECT_EQ(harness::ReadFile(s.PathOf(c.temp)), others);
         EXPECT_NE(after.at(c.replaced), before.at(c.replaced)) << "not replaced";
         // No file is left behind or lost, and no other file changed.
