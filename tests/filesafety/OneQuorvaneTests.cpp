@@ -28,8 +28,8 @@ std::string HostName() {
 }
 
 std::string Refusal(const fs::path& folder, pid_t holder) {
-    return "Another Quorvane is already working on the data folder " + fs::canonical(folder).string() +
-           " (process " + std::to_string(holder) + " on host " + HostName() +
+    return "Another Quorvane is already working on the data folder " + fs::canonical(folder).string() + " (process " +
+           std::to_string(holder) + " on host " + HostName() +
            "). Close it first, or start this one in another folder.";
 }
 
