@@ -6,4 +6,5 @@ tools/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+# One job per core; every test has its own timeout.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

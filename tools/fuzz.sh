@@ -13,9 +13,10 @@ targets=("$@")
 tools/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" --target fuzz_targets
+seeds="$PWD/tests/fuzz/seeds"
 cd "$build/fuzz"
 for target in "${targets[@]}"; do
   mkdir -p "corpus/$target"
   echo "== $target for ${seconds}s"
-  "./$target" "corpus/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048
+  "./$target" "corpus/$target" "$seeds/$target" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048
 done

@@ -21,6 +21,10 @@ using namespace forms;
 
 namespace {
 constexpr int kColumnWidth = 104;
+
+// Today as the invoice stores it, so that what the desk shows is what Find
+// by date compares.
+std::string TodayAsStored() { return platform::FittedShortDateToday(store::invoice_layout::Date.Capacity); }
 }  // namespace
 
 TMainForm::TMainForm(Windows& windows) : Form("MainForm", "Quorvane v3.0", 1004, 548), W(windows) {
@@ -172,7 +176,9 @@ void TMainForm::FormShow() {
     if (firstShown_) return;
     firstShown_ = true;
 
-    Files = store::DataFiles::Bind(platform::Files().CurrentFolder());
+    const std::string dataFolder = platform::Files().CurrentFolder();
+    if (!LockDataFolder(dataFolder)) return;
+    Files = store::DataFiles::Bind(dataFolder);
     Files.CreateFolders();
 
     const char* invoiceHeads[] = {"Product", "Quantity", "Price", "Amount"};
@@ -203,7 +209,7 @@ void TMainForm::FormShow() {
         }
     }
 
-    TodaysDate->SetText(platform::ShortDateToday());
+    TodaysDate->SetText(TodayAsStored());
 
     if (platform::Files().Exists(Files.OptionsDat)) {
         W.OptionsForm->LoadOptionSettings();
@@ -259,7 +265,7 @@ void TMainForm::ClearInvoiceDesk() {
         for (int col = 0; col < 4; ++col) Invoice->SetCell(col, row, "");
     for (int col = 0; col < 4; ++col) Totals->SetCell(col, 1, "");
     LaborAmount->SetText("0.00");
-    TodaysDate->SetText(platform::ShortDateToday());
+    TodaysDate->SetText(TodayAsStored());
     ShippingTotal = 0;
     LineIndex = 1;
     SelectedRow = 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "platform/FolderLock.h"
 #include "store/DataFiles.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -116,6 +118,14 @@ public:
     // box says that the change is stored and what failed, so that no one
     // makes the change again; false then.
     bool ShowStored(const std::string& stored, const std::string& failed, const std::function<void()>& show);
+
+    // --- one Quorvane per data folder (MainDataFolder.cpp) ---
+    // Takes the data folder's lock and keeps it while the window lives. When
+    // another Quorvane holds it, or it cannot be taken, a box says so and
+    // the program ends before it touches a file; false then.
+    bool LockDataFolder(const std::string& folder);
+    // True when the start was refused so.
+    bool DataFolderRefused() const { return folderRefused_; }
 
     // --- the columns of the invoice and totals grids ---
     enum LineColumn { kProduct = 0, kQuantity = 1, kPrice = 2, kAmount = 3 };
@@ -299,6 +309,8 @@ private:
 
     Windows& W;
     bool firstShown_ = false;
+    std::unique_ptr<platform::FolderLock> folderLock_;
+    bool folderRefused_ = false;
     // The last fill of the listing stopped before the last whole record.
     bool listingBehind_ = false;
 };

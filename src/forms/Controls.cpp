@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Dispatch.h"
-#include "../platform/Ansi.h"
-#include "../platform/Errors.h"
-#include "../platform/File.h"
+#include "platform/Ansi.h"
+#include "platform/Errors.h"
+#include "platform/File.h"
 
 namespace forms {
 

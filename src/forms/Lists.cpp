@@ -1,6 +1,6 @@
 #include "Lists.h"
 
-#include "../platform/TextLines.h"
+#include "platform/TextLines.h"
 
 namespace forms {
 

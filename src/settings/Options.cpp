@@ -217,7 +217,7 @@ void TOptionsForm::FormCreate() {
 // one to load at start-up.
 void TOptionsForm::FormShow() {
     if (platform::Files().Exists(OptionsDat())) return;
-    TodaysDate->SetText(platform::ShortDateToday());
+    TodaysDate->SetText(platform::FittedShortDateToday(store::options_layout::OptionsDate.Capacity));
     SaveOptionSettings();
 }
 

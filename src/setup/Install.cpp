@@ -1,5 +1,7 @@
 #include "Install.h"
 
+#include <algorithm>
+
 #include "ListLine.h"
 #include "SetupPaths.h"
 #include "forms/Backend.h"
@@ -10,6 +12,8 @@
 namespace setup {
 
 namespace {
+
+constexpr const char* kSpaceRequired = "Space Required:";
 
 std::string KiloBytes(std::int64_t bytes) { return std::to_string(bytes / 1000) + "  kilo bytes"; }
 std::string MegaBytes(std::int64_t bytes) { return std::to_string(bytes / 1000000) + "  mega bytes"; }
@@ -47,7 +51,7 @@ TSetForm::TSetForm() : Form("SetForm", "Setup", 497, 339) {
 
     // The sizes sit beside the buttons, where the end-of-run text that
     // replaces Label2 has room to run on under the emptied size.
-    Label2 = AddLabel(*this, this, "Label2", "Space Required:", {8, 299, 240, 16});
+    Label2 = AddLabel(*this, this, "Label2", kSpaceRequired, {8, 299, 240, 16});
     InstallSize = AddLabel(*this, this, "InstallSize", "1230 kilo bytes", {112, 299, 136, 16});
     Label4 = AddLabel(*this, this, "Label4", "Free Disk Space:", {8, 316, 100, 16});
     DiskSize = AddLabel(*this, this, "DiskSize", "2521 mega bytes", {112, 316, 136, 16});
@@ -112,6 +116,7 @@ void TSetForm::InstallClick() {
                               "version and its files shown in the list box to the right?",
                           forms::MsgType::Warning, forms::MsgButtons::OkCancel) != forms::ModalResult::Ok)
         return;
+    BeginRun();
     if (RefuseSelfCopies()) return;
     CreateFolders();
     CopyFiles();
@@ -134,8 +139,17 @@ std::string TSetForm::SetupFile(const std::string& name) const {
 
 const std::string& TSetForm::SourceName(int index) const {
     const std::string& name = Line(*SourceFiles, index);
+    if (name.empty()) throw platform::CannotOpenFile(EmptyLine("Source.inf", index));
     if (!InsideSetupFolder(name)) throw platform::CannotOpenFile(name);
     return name;
+}
+
+std::string TSetForm::InstalledFrom(int index) const {
+    try {
+        return SetupFile(SourceName(index));
+    } catch (const platform::Error&) {
+        return "";
+    }
 }
 
 std::int64_t TSetForm::FreeBytes() const {
@@ -145,12 +159,31 @@ std::int64_t TSetForm::FreeBytes() const {
 
 void TSetForm::ShowFreeBytes() { DiskSize->SetCaption(MegaBytes(FreeBytes())); }
 
-void TSetForm::Finish(const std::string& text) {
+void TSetForm::BeginRun() {
+    Left.clear();
+    if (!finished_) return;
+    Label2->SetCaption(kSpaceRequired);
+    InstallSize->SetCaption(sizeBeforeFinish_);
+    finished_ = false;
+}
+
+void TSetForm::LeaveForLink(const std::string& drivePath) {
+    if (std::find(Left.begin(), Left.end(), drivePath) == Left.end()) Left.push_back(drivePath);
+}
+
+void TSetForm::Finish(const std::string& text, const std::string& notDone) {
+    if (!finished_) sizeBeforeFinish_ = InstallSize->Caption();
+    finished_ = true;
     Label2->SetCaption(text);
     InstallSize->SetCaption("");
     ShowFreeBytes();
     Gauge1->SetProgress(0);
     Cancle->SetFocus();
+    if (Left.empty()) return;
+    std::string names;
+    for (const std::string& path : Left) names += "\n" + path;
+    forms::MessageDlg(notDone + ", since each is a symbolic link that Setup did not make or lies behind one:" + names,
+                      forms::MsgType::Warning, forms::MsgButtons::Ok);
 }
 
 }  // namespace setup

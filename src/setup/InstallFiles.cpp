@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <set>
 
 #include "DriveFallback.h"
 #include "Install.h"
@@ -32,6 +33,7 @@ void TSetForm::RestoreShortcut() {
     for (std::size_t i = 0; i < count; ++i) buffer[i] = static_cast<char>(buffer[i] ^ kShortcutMask);
 
     const std::string& name = Line(*SourceFiles, 0);
+    if (name.empty()) throw platform::CannotCreateFile(EmptyLine("Source.inf", 0));
     if (!InsideSetupFolder(name)) throw platform::CannotCreateFile(name);
     platform::FileReplacement restored(SetupFile(name));
     restored.Write(buffer, count);
@@ -43,17 +45,23 @@ void TSetForm::RestoreShortcut() {
 // again on another drive.
 void TSetForm::CreateFolders() {
     for (const std::string& folder : Folders->Items()) {
-        WithDriveFallback(folder, [](const std::string& path) {
+        DriveTry made = WithDriveFallback(folder, Folders->Items(), [](const std::string& path) {
             return platform::Files().MakeFolder(path) || platform::Files().IsFolder(path);
         });
+        if (made.Link) LeaveForLink(*made.Link);
     }
 }
 
 void TSetForm::CopyFiles() {
     Gauge1->SetMaxValue(static_cast<int>(std::min<std::int64_t>(RequiredBytes / kBlockBytes, INT_MAX)));
+    std::set<std::string> copied;
     for (int k = 0; k < FileNames->Count(); ++k) {
         std::string source = SetupFile(SourceName(k));
-        std::string target = *platform::LocalPath(CreateTargetFile(FileNames->Item(k)));
+        // A target listed again is the file already copied.
+        if (!copied.insert(PlaceOf(FileNames->Item(k))).second) continue;
+        auto created = CreateTargetFile(FileNames->Item(k));
+        if (!created) continue;
+        std::string target = *platform::LocalPath(*created);
 
         // The new file is made beside the old one and renamed into place, so
         // a program that is running keeps running and a failed copy leaves
@@ -71,7 +79,7 @@ void TSetForm::CopyFiles() {
         to.CopyExecutable(source);
         to.Commit();
     }
-    Finish(ProductName() + " Installation Finished.");
+    Finish(ProductName() + " Installation Finished.", "Not installed");
 }
 
 // A source that is its own target (Setup started in the folder it installs
@@ -92,9 +100,9 @@ bool TSetForm::RefuseSelfCopies() {
     return false;
 }
 
-std::string TSetForm::CreateTargetFile(const std::string& target) {
+std::optional<std::string> TSetForm::CreateTargetFile(const std::string& target) {
     std::optional<platform::InOutError> firstError;
-    auto created = WithDriveFallback(target, [&](const std::string& path) {
+    DriveTry created = WithDriveFallback(target, Folders->Items(), [&](const std::string& path) {
         // The file can be made where its replacement can: the old file
         // itself is not touched until the copy is whole.
         try {
@@ -106,7 +114,11 @@ std::string TSetForm::CreateTargetFile(const std::string& target) {
             return false;
         }
     });
-    if (created) return *created;
+    if (created.Done) return created.Done;
+    if (created.Link) {
+        LeaveForLink(*created.Link);
+        return std::nullopt;
+    }
 
     forms::MessageDlg("Could not transfer \"File: \"" + OnDrive(target, 'X') +
                           " Please verify if this path exsists on your computer where this file is to go, report the "

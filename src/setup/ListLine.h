@@ -13,4 +13,10 @@ inline const std::string& Line(const forms::ListControl& list, int index) {
     return list.Item(index);
 }
 
+// What stands for the name an empty line k of a list does not give, in an
+// error such as "Cannot open file %s".
+inline std::string EmptyLine(const std::string& listName, int index) {
+    return "(line " + std::to_string(index + 1) + " of " + listName + " is empty)";
+}
+
 }  // namespace setup

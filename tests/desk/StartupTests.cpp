@@ -132,10 +132,16 @@ TEST(Startup, EmptyInventoryGivesAnEmptyListing) {
     EXPECT_EQ(s.LastMessage(), "Database Ready!!!");
 }
 
-TEST(Startup, LongShortDateShownWhole) {
-    Session s("", {2026, 12, 21}, "mm/dd/yyyy");
-    s.Start();
-    EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/2026");
+// A short date longer than the stored date field is shown as it is stored.
+TEST(Startup, LongShortDateShownAsStored) {
+    const struct {
+        const char *Format, *Shown;
+    } cases[] = {{"mm/dd/yyyy", "12/21/26"}, {"dd.mm.yyyy", "21.12.26"}, {"dd.mm.yy", "21.12.26"}};
+    for (const auto& c : cases) {
+        Session s("", {2026, 12, 21}, c.Format);
+        s.Start();
+        EXPECT_EQ(s.Text("MainForm", "TodaysDate"), c.Shown) << c.Format;
+    }
 }
 
 // A part record at the end of Inventory.dat: the listing holds the products

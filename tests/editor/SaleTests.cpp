@@ -218,15 +218,15 @@ TEST(SaleOnAFreshFolder, FirstRecordingCreatesTheFile) {
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 1");
 }
 
-TEST(SaleOnAFreshFolder, DateOfTheLocaleFormatIsStoredAsItsFirstEightCharacters) {
+TEST(SaleOnAFreshFolder, DateOfALongLocaleFormatIsStoredAsShown) {
     Session s("", {2026, 12, 21}, "mm/dd/yyyy");
     s.StartAndSettle();
-    EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/2026");
+    EXPECT_EQ(s.Text("MainForm", "TodaysDate"), "12/21/26");
     editorfixture::PutOwner(s);
     editorfixture::PutLines(s, kTwoLines);
     s.Press("MainForm", "SaveSale");
     ASSERT_EQ(Records(s).size(), 1u);
-    EXPECT_EQ(Records(s)[0].Date, "12/21/20");
+    EXPECT_EQ(Records(s)[0].Date, "12/21/26");
 }
 
 // Every file operation of the sale is made to fail in turn. A failure while
@@ -342,6 +342,24 @@ TEST_F(Sale, ExportPassesOverWhatHoldsItsName) {
     EXPECT_EQ(harness::ReadFile(Xport("JohnSmith-3.rtf")), "another");
     EXPECT_TRUE(fs::exists(Xport("JohnSmith-3-2.rtf")));
     EXPECT_TRUE(fs::is_directory(Xport("JohnSmith")));
+}
+
+// A delete moves the invoices after it up a number: the next sale that takes
+// a number an earlier export had is another invoice, and passes over that
+// export's file.
+TEST_F(Sale, AfterADeleteANewSaleLeavesTheExportOfTheNumberItTakes) {
+    SwitchExports(s, true, false);
+    s.Press("MainForm", "SaveSale");
+    ASSERT_EQ(s.Main().FoundPosition, 3);
+    harness::WriteFile(Xport("JohnSmith.rtf"), "the export of the sale now numbered 2");
+    s.Main().FoundPosition = 1;
+    s.Press("MainForm", "DeleteCustomer");
+    ASSERT_EQ(s.LastMessage(), "\"Customer\" Deleted From Database.");
+    NewSale();
+    s.Press("MainForm", "SaveSale");
+    ASSERT_EQ(s.Main().FoundPosition, 3);
+    EXPECT_EQ(harness::ReadFile(Xport("JohnSmith.rtf")), "the export of the sale now numbered 2");
+    EXPECT_TRUE(fs::exists(Xport("JohnSmith-3.rtf")));
 }
 
 // A file that cannot be created ends the sale with the platform's message,

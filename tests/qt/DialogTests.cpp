@@ -1,6 +1,7 @@
 // The file dialog filters, the locale's short date, and a save dialog run for real.
 #include <QDir>
 #include <QFileDialog>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "forms/Components.h"
 #include "forms/Form.h"
 #include "qt/FileFilter.h"
+#include "platform/ShortDate.h"
 #include "qt/LocaleDate.h"
 
 namespace {
@@ -37,6 +39,26 @@ TEST(LocaleDate, QtShortFormatsBecomeOurs) {
         {"d/M/yyy", std::nullopt},    {"M/yy", std::nullopt},       {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(qtui::ShortDateFormatOf(c.Qt), c.Expected) << c.Qt.toStdString();
+}
+
+// What Qt gives for each locale, as the invoice stores it: day, month and
+// year in the locale's order within the date field's 8 characters.
+TEST(LocaleDate, EachLocalesStoredDateKeepsDayMonthAndYear) {
+    const struct {
+        const char *Locale, *Stored;
+    } cases[] = {
+        {"en_US", "12/25/26"}, {"en_GB", "25/12/26"}, {"en_CA", "26-12-25"}, {"de_DE", "25.12.26"},
+        {"fr_FR", "25/12/26"}, {"sv_SE", "26-12-25"}, {"ja_JP", "26/12/25"}, {"zh_CN", "26/12/25"},
+        {"ru_RU", "25.12.26"}, {"nl_NL", "25-12-26"}, {"pl_PL", "25.12.26"}, {"ko_KR", "26.12.25"},
+        {"hu_HU", "26.12.25"}, {"hr_HR", "25.12.26"},
+    };
+    for (const auto& c : cases) {
+        const QString qtFormat = QLocale(c.Locale).dateFormat(QLocale::ShortFormat);
+        SCOPED_TRACE(std::string(c.Locale) + " " + qtFormat.toStdString());
+        const std::optional<std::string> format = qtui::ShortDateFormatOf(qtFormat);
+        ASSERT_TRUE(format.has_value());
+        EXPECT_EQ(platform::FormatDate({2026, 12, 25}, platform::FittedDateFormat(*format, 8)), c.Stored);
+    }
 }
 
 TEST(QtFileDialog, ASaveDialogGivesTheChosenFileWithTheDefaultExtension) {

@@ -1,4 +1,6 @@
 // The typing limit binds the user only; what the user types reaches the model.
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -30,6 +32,13 @@ TEST(EditLimit, CutsWhatTheUserAddsNeverWhatWasThere) {
         {"a longer program text does not grow", "12/21/2026", "12/21/20267", 11, 8, "12/21/2026", 10},
         {"a longer program text may shrink", "12/21/2026", "12/21/202", 9, 8, "12/21/202", 9},
         {"no limit", "abc", "abcdefgh", 8, 0, "abcdefgh", 8},
+        // The limit counts characters; one beyond 16 bits is never split.
+        {"a wide character fills the last place", "abcd", "abcd\U0001F600", 6, 5, "abcd\U0001F600", 6},
+        {"a wide character past the limit", "abcde", "abcde\U0001F600", 7, 5, "abcde", 5},
+        {"a paste of wide characters cut between them", "ab", "ab\U0001F600\U0001F601\U0001F602x", 9, 4,
+         "ab\U0001F600\U0001F601", 6},
+        {"typed before wide characters", "\U0001F600\U0001F601", "xy\U0001F600\U0001F601", 2, 3,
+         "x\U0001F600\U0001F601", 1},
     };
     for (const LimitCase& c : cases) {
         qtui::LimitedEdit result = qtui::LimitUserEdit(c.Before, c.After, c.Cursor, c.Limit);
@@ -76,6 +85,38 @@ TEST(QtEdit, TypingStopsAtTheLimitWhileProgramTextStaysWhole) {
                 QTest::keyClicks(line, QString(ch));
         EXPECT_EQ(line->text().toStdString(), c.Expected) << c.Name;
         EXPECT_EQ(edit->Text(), c.Expected) << c.Name;
+    }
+}
+
+// Characters beyond 16 bits come as an input method's commit (an emoji
+// picker, a compose key): each counts as one against the limit.
+TEST(QtEdit, TheLimitCountsCharactersNotUtf16Units) {
+    const struct {
+        const char* Name;
+        QString Keys, Committed;
+        std::string Expected;
+    } cases[] = {
+        {"an emoji in the last place", "abcd", "\U0001F600", "abcd\U0001F600"},
+        {"an emoji past the limit", "abcde", "\U0001F600", "abcde"},
+        {"two emoji with room for one", "abcd", "\U0001F600\U0001F601", "abcd\U0001F600"},
+        {"letters after an emoji", "ab", "\U0001F600xyz", "ab\U0001F600xy"},
+    };
+    for (const auto& c : cases) {
+        forms::Form form("EditForm", "Edit", 300, 80);
+        auto* edit = form.Add<forms::Edit>(&form, "Edit1");
+        edit->SetBounds(10, 10, 200, 22);
+        edit->SetMaxLength(5);
+        qttest::Show(form);
+        auto* line = qttest::WidgetOf<QLineEdit>(*edit);
+        ASSERT_NE(line, nullptr);
+        line->setFocus();
+        QTest::keyClicks(line, c.Keys);
+        QInputMethodEvent commit;
+        commit.setCommitString(c.Committed);
+        QApplication::sendEvent(line, &commit);
+        EXPECT_EQ(line->text().toStdString(), c.Expected) << c.Name;
+        EXPECT_EQ(edit->Text(), c.Expected) << c.Name;
+        EXPECT_EQ(line->cursorPosition(), line->text().size()) << c.Name;
     }
 }
 

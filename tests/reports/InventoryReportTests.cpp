@@ -72,19 +72,25 @@ TEST_F(InventoryReport, GridShowsTenProductsWithoutScrollingAndGrowsBeyond) {
 TEST_F(InventoryReport, FailuresEndTheScanWhereTheyHappen) {
     struct BadCase {
         std::vector<Product> Products;
-        bool RemoveFile;
+        int CutTo;  // the file's size afterwards: 0 as saved, -1 removed
         std::string Message;
         int RowCount;
     };
+    // A listed product whose record the file ends in part of is looked for
+    // to the end, and the part record ends the scan as it ends any read.
+    const int partOfBolt = store::ProductRecord::Size + 50;
     const BadCase cases[] = {
-        {{{"Widget", "1", "1.00"}, {"Bolt", "many", "1.00"}}, false, "'many' is not a valid integer value", 2},
-        {{{"Widget", "1", "1.00"}, {"Bolt", "1", "1,00"}}, false, "'1,00' is not a valid floating point value", 2},
-        {{{"Widget", "1", "1.00"}}, true, "File not found", 1},
+        {{{"Widget", "1", "1.00"}, {"Bolt", "many", "1.00"}}, 0, "'many' is not a valid integer value", 2},
+        {{{"Widget", "1", "1.00"}, {"Bolt", "1", "1,00"}}, 0, "'1,00' is not a valid floating point value", 2},
+        {{{"Widget", "1", "1.00"}}, -1, "File not found", 1},
+        {{{"Widget", "1", "1.00"}, {"Bolt", "1", "1.00"}}, partOfBolt, "Read beyond end of file", 2},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.Message);
         SaveProducts(c.Products);
-        if (c.RemoveFile) std::filesystem::remove(s.PathOf("Inventory/Inventory.dat"));
+        const std::filesystem::path inventory = s.PathOf("Inventory/Inventory.dat");
+        if (c.CutTo < 0) std::filesystem::remove(inventory);
+        if (c.CutTo > 0) std::filesystem::resize_file(inventory, c.CutTo);
         Scan();
         EXPECT_EQ(s.LastMessage(), c.Message);
         EXPECT_EQ(LastType(), MsgType::Error);

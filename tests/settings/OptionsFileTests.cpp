@@ -58,6 +58,21 @@ TEST(OptionsFile, FirstOpeningWritesTheWindowAsItStands) {
     EXPECT_EQ(OptionsFile(s), bytes);
 }
 
+// The settings' date field holds 10 characters: a ten-character short date
+// is stored whole, a longer one as its fitted form with day, month and year.
+TEST(OptionsFile, FirstOpeningStoresTodayWithinTheDateField) {
+    const struct {
+        const char *Format, *Stored;
+    } cases[] = {{"mm/dd/yyyy", "12/21/2026"}, {"yyyy. mm. dd.", "26.12.21"}};
+    for (const auto& c : cases) {
+        Session s("", {2026, 12, 21}, c.Format);
+        s.StartAndSettle();
+        s.Press("MainForm", "OptionsSettings");
+        EXPECT_EQ(s.Text("OptionsForm", "TodaysDate"), c.Stored) << c.Format;
+        ExpectTexts(OptionsFile(s), {{122, c.Stored}});
+    }
+}
+
 TEST(OptionsFile, SavedTextsAreCutToTheirCapacity) {
     const struct {
         const char* edit;

@@ -158,5 +158,41 @@ TEST_F(Installing, StopsAtAFailingCopy) {
     }
 }
 
+// The window shows how the latest run went: one that fails after an earlier
+// one finished shows the required size again, not the earlier end.
+TEST_F(Installing, ALaterRunThatFailsIsNotShownFinished) {
+    struct Case {
+        const char* run;
+        bool uninstallFirst;
+        bool failUninstalling;  // else an installation fails
+        const char* message;
+    } cases[] = {
+        {"an installation after an installation", false, false, "File not found"},
+        {"an installation after an uninstallation", true, false, "File not found"},
+        {"an uninstallation after an installation", false, true, "File access denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        fs::remove_all(Drive('C') / "P");
+        WriteDistribution();
+        StartAndInstall();
+        if (c.uninstallFirst) Form->UnInstall->Click();
+        ASSERT_EQ(Form->InstallSize->Caption(), "");
+        Backend.Messages.clear();
+        if (c.failUninstalling) {
+            Files.FailAt(1, platform::FaultOp::Remove, true);
+            Form->UnInstall->Click();
+            Files.Reset();
+        } else {
+            fs::remove(Dist / "Notes.txt");
+            Form->Install->Click();
+        }
+
+        EXPECT_EQ(MessageTexts().back(), c.message);
+        EXPECT_EQ(Form->Label2->Caption(), "Space Required:");
+        EXPECT_EQ(Form->InstallSize->Caption(), "6  kilo bytes");
+    }
+}
+
 }  // namespace
 }  // namespace setuptest
