@@ -147,17 +147,18 @@ void PowerCutFileSystem::Truncate(int handle, std::int64_t size) {
     inner_.Truncate(Handle(handle), size);
 }
 
+// The disk is the wrapper's: a flush is noted, not made, as the real one
+// would only cost time.
 void PowerCutFileSystem::Flush(int handle) {
     NeedPower();
-    inner_.Flush(Handle(handle));
-    const std::optional<Node> node = handles_[handle];
+    const std::optional<Node> node = handles_.at(Handle(handle));
     if (!node) return;
     for (const auto& [name, file] : now_.Files)
         if (file == *node) flushed_[file] = ReadBytes(root_ / name);
 }
 
 bool PowerCutFileSystem::FlushFolder(const std::string& path) {
-    if (PowerGone() || !inner_.FlushFolder(path)) return false;
+    if (PowerGone() || !inner_.IsFolder(path)) return false;
     const auto folder = NameOf(path);
     if (!folder) return true;
     auto inFolder = [&](const std::string& name) { return !name.empty() && ParentOf(name) == *folder; };

@@ -9,7 +9,8 @@
 // back as the disk would hold it: a rename, creation or removal not flushed
 // in its folder is undone, and every file holds what its last flush left.
 // What is below the folder when the wrapper is made counts as on the disk.
-// Paths outside the folder pass through untracked; links are not kept.
+// Flushes are noted, not passed on. Paths outside the folder pass through
+// untracked; links and permissions are not kept.
 #include <filesystem>
 #include <functional>
 #include <map>
