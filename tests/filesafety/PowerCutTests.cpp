@@ -14,7 +14,6 @@
 #include <set>
 
 #include "deskops/DeskOpsFixture.h"
-#include "platform/Convert.h"
 #include "platform/PowerCutFileSystem.h"
 #include "store/OptionsRecord.h"
 
@@ -45,21 +44,6 @@ struct Desk : deskops::SavedFiles {
         for (const auto& e : fs::recursive_directory_iterator(s.Folder()))
             if (e.is_regular_file()) files[e.path().lexically_relative(s.Folder()).generic_string()] = harness::ReadFile(e.path());
         return files;
-    }
-    std::int64_t StockOf(const std::string& name) {
-        for (const auto& p : Products())
-            if (p.Product == name) return platform::StrToInt(p.Stock);
-        return -1;
-    }
-    bool Listed(const std::string& name) {
-        for (const auto& item : s.Main().ProductListing->Items())
-            if (item == name) return true;
-        return false;
-    }
-    bool Shown(const std::string& text) {
-        for (const auto& m : s.Messages())
-            if (m.Text == text) return true;
-        return false;
     }
     int DeskLines() { return s.Main().LineIndex - 1; }
     void Move(int product, int quantity) {
