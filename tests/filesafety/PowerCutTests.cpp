@@ -14,6 +14,7 @@
 #include <set>
 
 #include "deskops/DeskOpsFixture.h"
+#include "platform/FolderLock.h"
 #include "platform/PowerCutFileSystem.h"
 #include "store/OptionsRecord.h"
 
@@ -39,10 +40,13 @@ struct Desk : deskops::SavedFiles {
         s.Press("OptionsForm", "SaveOptions");
         s.Backend.Messages.clear();
     }
+    // The lock file holds no data, and need not last: it is made again at
+    // the next start.
     Tree Files() const {
         Tree files;
         for (const auto& e : fs::recursive_directory_iterator(s.Folder()))
-            if (e.is_regular_file()) files[e.path().lexically_relative(s.Folder()).generic_string()] = harness::ReadFile(e.path());
+            if (e.is_regular_file() && e.path().filename() != platform::FolderLock::kFileName)
+                files[e.path().lexically_relative(s.Folder()).generic_string()] = harness::ReadFile(e.path());
         return files;
     }
     int DeskLines() { return s.Main().LineIndex - 1; }
