@@ -10,6 +10,7 @@
 #include "forms/Backend.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/LastingFolders.h"
 
 namespace settings {
 
@@ -36,9 +37,9 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
 }
 
 // A file the system would not remove is still the database: a delete that
-// goes on would report it gone.
+// goes on would report it gone. A removal reported lasts through a power cut.
 void RemoveDatabaseFile(const std::string& path) {
-    if (!platform::Files().Remove(path) && platform::Files().Exists(path))
+    if (!platform::RemoveLasting(path) && platform::Files().Exists(path))
         throw platform::InOutError(platform::kAccessDenied);
 }
 
