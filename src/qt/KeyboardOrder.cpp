@@ -61,13 +61,16 @@ void SetTabOrder(const std::vector<QWidget*>& widgets) {
     for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
+// The focus stays where it was: a bar given the focus here would keep it
+// after a command, and take the Escape meant for the window. Escape in the
+// open menu hands the keyboard to the bar in Qt's own way, which gives it
+// back when the bar is left.
 void OpenMenuOnF10(QWidget* window, QMenuBar* bar) {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
     f10->setContext(Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, bar, [bar] {
         for (QAction* action : bar->actions())
             if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
-                bar->setFocus(Qt::MenuBarFocusReason);
                 bar->setActiveAction(action);
                 return;
             }

@@ -151,6 +151,58 @@ TEST(QtKeyboard, EscapeClosesASecondaryWindow) {
     EXPECT_FALSE(splash.Showing());
 }
 
+// The key goes where the keyboard is: the widget with the focus, else the
+// window in front. Offscreen no window manager gives the focus back to the
+// window under a modal one that closed: the test does.
+void Press(QWidget* window, Qt::Key key) {
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, key);
+}
+
+// A command chosen from the menu by the keyboard leaves the keyboard where
+// it was: Escape then closes the window, after the window the command opened
+// was closed by Escape too. Two ways there: F10, Right, Up, Return (the last
+// command of the second menu) and F10 with the access letter of the first command.
+TEST(QtKeyboard, EscapeClosesTheWindowAfterAMenuCommandByKeys) {
+    struct Case {
+        const char* Name;
+        std::vector<Qt::Key> Keys;
+    };
+    const Case cases[] = {{"F10 Right Up Return", {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return}},
+                          {"F10 I", {Qt::Key_F10, Qt::Key_I}}};
+    for (const Case& c : cases) {
+        MenuForm f;
+        Form shown("AboutForm", "About Quorvane", 120, 80);
+        f.editor->OnClick = [&] { shown.ShowModal(); };
+        f.form.Add<forms::MenuItem>(f.help, "AboutQuorvane1", "About Quorvane")->OnClick = [&] { shown.ShowModal(); };
+        bool settingsClosed = false, shownClosed = false;
+        qttest::WhenModal([&](QWidget* window) {
+            qttest::WidgetOf<QLineEdit>(*f.edit)->setFocus();
+            qttest::WhenModal([&](QWidget* opened) {
+                Press(opened, Qt::Key_Escape);
+                shownClosed = QTest::qWaitFor([&] { return !opened->isVisible(); }, 1000);
+            });
+            for (Qt::Key key : c.Keys) {
+                QWidget* popup = QApplication::activePopupWidget();
+                if (popup)
+                    QTest::keyClick(popup, key);
+                else
+                    Press(window, key);
+            }
+            Press(window, Qt::Key_Escape);
+            settingsClosed = QTest::qWaitFor([&] { return !window->isVisible(); }, 1000);
+            if (!settingsClosed) window->close();
+        });
+        f.form.ShowModal();
+        EXPECT_TRUE(shownClosed) << c.Name;
+        EXPECT_TRUE(settingsClosed) << c.Name;
+    }
+}
+
 // Typing a number picks that number: "2" gives 2, "1" then "2" gives 12,
 // and the list's handler runs as for a pick with the mouse.
 TEST(QtKeyboard, TypingANumberIntoThePickListSelectsIt) {
