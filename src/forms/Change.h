@@ -10,7 +10,7 @@ enum class Change {
     Bounds,       // position, size, alignment
     Enabled,
     Visible,
-    Hint,
+    Hint,         // the hint and the accessible name: what the user is told of a control
     Text,         // a caption or text; a status bar names its panel by index
     Font,         // bold, the rich edit's font
     Look,         // glyph, picture, bevel style, list colour, read-only, typing limit, status panels, grip

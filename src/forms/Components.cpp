@@ -53,6 +53,13 @@ std::vector<MenuItem*> ItemsOf(const Control& control) {
 std::vector<MenuItem*> MenuItem::Items() const { return ItemsOf(*this); }
 std::vector<MenuItem*> MainMenu::Items() const { return ItemsOf(*this); }
 
+Action::Action(Control* parent, std::string name, std::string shortCut)
+    : Control(parent, std::move(name)), shortCut_(std::move(shortCut)) {}
+
+void Action::Execute() {
+    if (Enabled()) Dispatch(OnExecute);
+}
+
 FileDialog::FileDialog(Control* parent, std::string name, DialogKind kind)
     : Control(parent, std::move(name)), kind_(kind) {}
 

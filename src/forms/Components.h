@@ -60,6 +60,23 @@ public:
     std::vector<MenuItem*> Items() const;
 };
 
+// A command that keys run from anywhere in its window, such as Ctrl+F or
+// F3: first the focus goes to its FocusControl, when it has one (an edit
+// then has its text selected, ready to be typed over), then it executes.
+class Action : public Control {
+public:
+    Action(Control* parent, std::string name, std::string shortCut);
+    bool IsVisual() const override { return false; }
+    // The keys as a desktop writes them: "Ctrl+F", "F3".
+    const std::string& ShortCut() const { return shortCut_; }
+    Control* FocusControl = nullptr;
+    Event OnExecute;
+    void Execute();
+
+private:
+    std::string shortCut_;
+};
+
 enum class DialogKind { Open, Save };
 
 // An open or save dialog. Execute returns true when the user chose a file.

@@ -35,8 +35,18 @@ void Control::SetAlign(forms::Align align) {
     Changed(Change::Bounds);
 }
 
+void Control::SetGrowth(forms::Growth growth) {
+    growth_ = growth;
+    Changed(Change::Bounds);
+}
+
 void Control::SetHint(std::string hint) {
     hint_ = std::move(hint);
+    Changed(Change::Hint);
+}
+
+void Control::SetAccessibleName(std::string name) {
+    accessibleName_ = std::move(name);
     Changed(Change::Hint);
 }
 
@@ -57,6 +67,13 @@ void Control::SetFocus() {
 
 void Control::Click() { Dispatch(OnClick); }
 void Control::DblClick() { Dispatch(OnDblClick); }
+
+bool Control::KeyDown(Key key) {
+    if (!OnKeyDown) return false;
+    bool taken = true;  // a handler that failed has had the key
+    Dispatch([&] { taken = OnKeyDown(key); });
+    return taken;
+}
 
 void Control::Changed(Change what, int index) {
     if (Backend* backend = CurrentBackend()) backend->Changed(*this, what, index);

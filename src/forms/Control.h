@@ -23,6 +23,18 @@ struct Bounds {
     int Left, Top, Width, Height;
 };
 
+// How a control follows a window grown past its designed size: the shares
+// (0 to 1) of the extra width it moves right by and widens by, and of the
+// extra height it moves down by and grows by. The shares are of the form's
+// extra, whatever the parent; a parent's move carries its children along.
+struct Growth {
+    double MoveRight = 0, Widen = 0, MoveDown = 0, Heighten = 0;
+    bool None() const { return MoveRight == 0 && Widen == 0 && MoveDown == 0 && Heighten == 0; }
+};
+
+// The keys a control's handler may take before the control itself does.
+enum class Key { Return };
+
 class Form;
 
 class Control {
@@ -47,8 +59,19 @@ public:
     forms::Align Align() const { return align_; }
     void SetAlign(forms::Align align);
 
+    const forms::Growth& Growth() const { return growth_; }
+    void SetGrowth(forms::Growth growth);
+
     const std::string& Hint() const { return hint_; }
     void SetHint(std::string hint);
+    // What a screen reader names the control by: for an edit its field, for
+    // a grid or list what it holds. Empty: its caption, as the window shows it.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name);
+    // The information index's topic of the control. F1 opens the topic of
+    // the control with the focus, or of the nearest parent that has one.
+    const std::string& HelpKeyword() const { return helpKeyword_; }
+    void SetHelpKeyword(std::string keyword) { helpKeyword_ = std::move(keyword); }
     bool Enabled() const { return enabled_; }
     virtual void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
@@ -61,9 +84,13 @@ public:
 
     Event OnClick;
     Event OnDblClick;
+    // A key pressed while the control has the focus; true when the handler
+    // took it, so the control does nothing more with it.
+    std::function<bool(Key)> OnKeyDown;
     // Raise the events as the user does; an error is shown, not thrown.
     void Click();
     void DblClick();
+    bool KeyDown(Key key);
 
 protected:
     // Tells the backend what shown has changed; index names the entry of a
@@ -76,7 +103,10 @@ private:
     std::vector<Control*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     forms::Align align_ = forms::Align::None;
+    forms::Growth growth_;
     std::string hint_;
+    std::string accessibleName_;
+    std::string helpKeyword_;
     bool enabled_ = true;
     bool visible_ = true;
 };

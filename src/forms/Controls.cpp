@@ -14,6 +14,11 @@ void CaptionControl::SetCaption(std::string caption) {
     Changed(Change::Text);
 }
 
+void CaptionControl::SetAccessKey(char key) {
+    accessKey_ = key;
+    Changed(Change::Text);
+}
+
 void Label::SetBold(bool bold) {
     bold_ = bold;
     Changed(Change::Font);
@@ -36,6 +41,11 @@ void Edit::SetText(std::string text) {
 
 void Edit::SetMaxLength(int maxLength) {
     maxLength_ = maxLength;
+    Changed(Change::Look);
+}
+
+void Edit::SetTextHint(std::string hint) {
+    textHint_ = std::move(hint);
     Changed(Change::Look);
 }
 

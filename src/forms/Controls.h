@@ -10,9 +10,14 @@ public:
     using Control::Control;
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    // The letter that Alt presses the control by, one of its caption's:
+    // the window underlines it while Alt is held. 0: none.
+    char AccessKey() const { return accessKey_; }
+    void SetAccessKey(char key);
 
 private:
     std::string caption_;
+    char accessKey_ = 0;
 };
 
 class Label : public CaptionControl {
@@ -79,6 +84,9 @@ public:
     void SetText(std::string text);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength);
+    // Shown greyed in the empty box, saying what to type; never its text.
+    const std::string& TextHint() const { return textHint_; }
+    void SetTextHint(std::string hint);
 
     // What the user's typing leaves: the text cut to the typing limit.
     void UserType(const std::string& text);
@@ -92,6 +100,7 @@ public:
 private:
     std::string text_;
     int maxLength_ = 0;  // 0: no limit
+    std::string textHint_;
 };
 
 class CheckBox : public CaptionControl {

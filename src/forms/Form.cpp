@@ -49,6 +49,14 @@ bool Form::CanClose() {
     }
 }
 
+void Form::Help(const Control* focused) {
+    const Control* asked = focused ? focused : this;
+    while (asked && asked->HelpKeyword().empty()) asked = asked->Parent();
+    if (!asked || !OnHelp) return;
+    const std::string keyword = asked->HelpKeyword();
+    Dispatch([this, &keyword] { OnHelp(keyword); });
+}
+
 void Form::DoShow() {
     showing_ = true;
     Dispatch(OnShow);

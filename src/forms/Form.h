@@ -1,7 +1,10 @@
 #pragma once
 // A window: its caption, border and client size, and every control on it.
 // A form is declared in its constructor, control by control.
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Control.h"
 
@@ -49,6 +52,17 @@ public:
     Control* ActiveControl() const { return activeControl_; }
     void SetActiveControl(Control* control) { activeControl_ = control; }
 
+    // Tab goes through these controls one after the other, from the place of
+    // the first on screen; every other control keeps its place on screen.
+    const std::vector<Control*>& TabChain() const { return tabChain_; }
+    void SetTabChain(std::vector<Control*> chain) { tabChain_ = std::move(chain); }
+
+    // Asked for help (F1) with the focus on a control (null: on none): the
+    // help keyword of the control or of its nearest parent that has one,
+    // the form's own the last, goes to OnHelp; with none nothing happens.
+    std::function<void(const std::string& keyword)> OnHelp;
+    void Help(const Control* focused);
+
     void ShowModal();
     void Close();
     bool Showing() const { return showing_; }
@@ -73,6 +87,7 @@ private:
     std::vector<std::unique_ptr<Control>> owned_;
     MainMenu* menu_ = nullptr;
     Control* activeControl_ = nullptr;
+    std::vector<Control*> tabChain_;
     bool showing_ = false;
 };
 

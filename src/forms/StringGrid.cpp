@@ -73,6 +73,18 @@ void StringGrid::SetCell(int col, int row, std::string text) {
     if (Backend* backend = CurrentBackend()) backend->CellChanged(*this, col, row);
 }
 
+Alignment StringGrid::ColAlignment(int col) const {
+    return col >= 0 && static_cast<std::size_t>(col) < alignments_.size() ? alignments_[static_cast<std::size_t>(col)]
+                                                                           : Alignment::Left;
+}
+
+void StringGrid::SetColAlignment(int col, Alignment alignment) {
+    if (col < 0) return;
+    if (alignments_.size() <= static_cast<std::size_t>(col)) alignments_.resize(static_cast<std::size_t>(col) + 1);
+    alignments_[static_cast<std::size_t>(col)] = alignment;
+    Changed(Change::Look);
+}
+
 void StringGrid::Select(int col, int row) {
     col_ = col;
     row_ = row;

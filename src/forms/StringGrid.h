@@ -18,6 +18,9 @@ enum GridOption : unsigned {
     goRowSizing = 1u << 7,
 };
 
+// How the texts of a column stand in their cells, its heading's included.
+enum class Alignment { Left, Right };
+
 class StringGrid : public Control {
 public:
     using Control::Control;
@@ -41,6 +44,10 @@ public:
     unsigned Options() const { return options_; }
     void SetOptions(unsigned options);
 
+    // Columns are left-aligned unless set otherwise.
+    Alignment ColAlignment(int col) const;
+    void SetColAlignment(int col, Alignment alignment);
+
     // Cells never set read as empty.
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
@@ -57,6 +64,7 @@ private:
     ScrollBars scrollBars_ = ScrollBars::Both;
     unsigned options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
     std::vector<std::vector<std::string>> cells_;  // [row][col]
+    std::vector<Alignment> alignments_;
     int col_ = 1, row_ = 1;
 };
 

@@ -37,7 +37,7 @@ class FormWindow;
 
 class QtBackend::Impl {
 public:
-    Impl(int& argc, char** argv);
+    Impl(int& argc, char** argv, WindowFont font);
     ~Impl();
 
     // --- windows, main and modal loops (ShowAndClose.cpp) ---
@@ -58,6 +58,10 @@ public:
     void BuildMenu(forms::Form& form, QMenuBar* menuBar);
     // The control a double-click on this widget belongs to, or null.
     forms::Control* DoubleClickTarget(QObject* widget) const;
+    // The control this widget was built for, or null.
+    forms::Control* ControlOf(const QObject* widget) const;
+    // The form's control that has the keyboard, or null.
+    forms::Control* FocusedControl(const forms::Form& form) const;
 
     // --- model to widget (WidgetSync.cpp) ---
     void Changed(forms::Control& control, forms::Change what, int index);
@@ -102,6 +106,7 @@ private:
     std::unordered_map<const forms::Control*, WindowEntry> windows_;
     std::unordered_map<const forms::Control*, QPointer<QAction>> actions_;
     std::unordered_map<const QObject*, forms::Control*> doubleClickOf_;
+    std::unordered_map<const QObject*, forms::Control*> controlOf_;
     std::unordered_map<const forms::Control*, std::unique_ptr<QTimer>> timers_;
     std::unordered_set<const forms::Control*> firing_;
     // The shape each grid widget was last drawn with; a new shape redraws every cell.
@@ -120,7 +125,10 @@ private:
     void SyncGridShape(forms::StringGrid& grid, QTableWidget* table);
     void DrawNewCells(forms::StringGrid& grid, QTableWidget* table);
     void SyncGridSelection(forms::StringGrid& grid, QTableWidget* table);
+    void AlignCells(forms::StringGrid& grid, QTableWidget* table);
     void SyncForm(forms::Form& form, FormWindow& window, forms::Change what = forms::Change::All);
+    // The form's keys: its actions' shortcuts, and F1 for its help.
+    void BuildShortCuts(forms::Form& form, QWidget* window);
     void EndProgram();
 };
 

@@ -6,6 +6,7 @@
 
 #include "ControlKinds.h"
 #include "Glyphs.h"
+#include "KeyboardOrder.h"
 #include "SyncText.h"
 #include "forms/Controls.h"
 
@@ -47,7 +48,7 @@ struct ButtonKind : KindOf<forms::Button, QPushButton> {
         });
     }
     static void Sync(Impl&, forms::Button& button, QPushButton* push, Change what, int) {
-        if (Covers(what, Change::Text)) push->setText(Q(button.Caption()));
+        if (Covers(what, Change::Text)) push->setText(WithAccessKey(Q(button.Caption()), button.AccessKey()));
         if (Covers(what, Change::Look)) push->setIcon(GlyphIcon(button.Glyph()));
     }
 };

@@ -1,5 +1,6 @@
 // Message boxes and the open and save dialogs.
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 
@@ -37,7 +38,7 @@ int TitleRoom(const QString& title) {
     // A window manager draws titles larger and bold, beside its icon and buttons.
     QFont font = QApplication::font();
     font.setBold(true);
-    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 13 / 10 : 14);
+    font.setPixelSize(QFontInfo(font).pixelSize() * 13 / 10);
     return QFontMetrics(font).horizontalAdvance(title) + kTitleBarDecoration;
 }
 

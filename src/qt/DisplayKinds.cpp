@@ -8,6 +8,7 @@
 #include "ControlKinds.h"
 #include "GaugeBar.h"
 #include "SyncText.h"
+#include "WindowScale.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
 
@@ -120,6 +121,8 @@ struct ImageKind : KindOf<forms::Image, QLabel, kPassive> {
         else if (!image.PictureName().empty())
             picture.load(QStringLiteral(":/%1.png").arg(Q(image.PictureName())));
         label->setPixmap(picture);
+        // Drawn at its own size as laid out; in a larger scale it fills its place.
+        label->setScaledContents(WindowScale() != 1);
     }
 };
 
@@ -151,10 +154,10 @@ void SyncStatusBar(const forms::StatusBar& bar, QStatusBar* widget) {
     for (std::size_t i = 0; i < panels.size(); ++i) {
         QLabel* label = labels[static_cast<qsizetype>(i)];
         if (i + 1 == panels.size()) {
-            label->setMinimumWidth(panels[i].Width);
+            label->setMinimumWidth(Scaled(panels[i].Width));
             label->setMaximumWidth(QWIDGETSIZE_MAX);
         } else {
-            label->setFixedWidth(panels[i].Width);
+            label->setFixedWidth(Scaled(panels[i].Width));
         }
         label->setText(Q(panels[i].Text));
     }

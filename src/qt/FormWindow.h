@@ -1,34 +1,53 @@
 #pragma once
-// The window of a form: the menu bar (if any) above a client area of exactly
-// the form's client size. The main form is a plain top-level widget; every
-// other form is a dialog, so that it can run modally.
+// The window of a form: the menu bar (if any) above a client area of the
+// form's client size, in the windows' scale, which scrolls when the window
+// is smaller than that (a screen too small for it). The main form is a plain
+// top-level widget; every other form is a dialog, so that it can run modally.
 #include <QDialog>
+#include <QScrollArea>
 #include <QWidget>
 #include <functional>
+
+#include "forms/Control.h"
 
 class QMenuBar;
 
 namespace qtui {
 
-// The client area: its size hint is the form's client size, so the window
-// opens with exactly that much room for the controls.
+// The client area: its size hint and its least size are the form's client
+// size, so the window opens with exactly that much room for the controls.
+// Larger, it places the controls that follow its growth.
 class ClientArea : public QWidget {
 public:
     using QWidget::QWidget;
     void SetClientSize(QSize size);
     QSize sizeHint() const override { return size_; }
     QSize minimumSizeHint() const override { return {0, 0}; }
-    // Marks a child as aligned to the top or bottom edge and places it.
-    static void SetAligned(QWidget* child, int align);
+    // Places a control at its bounds (in the windows' scale), moved and
+    // grown by its shares of the extra room of its client area; aligned to
+    // the area's top (1) or bottom (2) edge it spans the area's width.
+    static void Place(QWidget* widget, QRect bounds, const forms::Growth& growth, int align);
 
 protected:
-    // Aligned children follow the area's width, and the bottom one its height.
+    // Aligned and growing controls follow the area's new size.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static void PlaceAligned(QWidget* child, QSize area);
+    QSize Extra() const;
+    static void PlaceAt(QWidget* widget, const ClientArea* area);
 
     QSize size_;
+};
+
+// A grid's column width in the windows' scale, widened in step with a grid
+// that grew with its window.
+int ColumnWidth(const QWidget* grid, int designed);
+
+// A scroll area as large as its client area wants, however large that is.
+class ClientScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override;
 };
 
 class FormWindow {
@@ -39,7 +58,9 @@ public:
     virtual QDialog* Dialog() { return nullptr; }
     ClientArea* Client() const { return client_; }
     QMenuBar* MenuBar() const { return menuBar_; }
-    // Fixed windows keep the client size; sizeable ones start with it.
+    // Fixed windows keep the client size; sizeable ones start with it. The
+    // size is the form's, scaled; a window it would make larger than the
+    // screen is held to the screen and scrolls.
     void SetClientSize(int width, int height, bool fixed);
     // Called when the window closes, by its close box or by the program.
     std::function<void()> Closed;
@@ -50,7 +71,11 @@ protected:
     void Frame(QWidget* window, bool withMenuBar);
 
 private:
+    // The most a window can be and still show whole on its screen.
+    QSize RoomOnScreen() const;
+
     ClientArea* client_ = nullptr;
+    ClientScroll* scroll_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QWidget* window_ = nullptr;
 };

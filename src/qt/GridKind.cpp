@@ -4,9 +4,11 @@
 #include <QTableWidget>
 
 #include "CellTips.h"
+#include "FormWindow.h"
 #include "ControlKinds.h"
 #include "InputFilter.h"
 #include "SyncText.h"
+#include "WindowScale.h"
 #include "forms/StringGrid.h"
 
 namespace qtui {
@@ -23,6 +25,11 @@ bool HeaderRowOf(const forms::StringGrid& grid) { return grid.FixedRows() == 1 &
 
 bool IsFixedCell(const forms::StringGrid& grid, int col, int row) {
     return col < grid.FixedCols() || row < grid.FixedRows();
+}
+
+// Amounts stand to the right of their cells, headings too.
+Qt::Alignment CellAlignment(const forms::StringGrid& grid, int col) {
+    return (grid.ColAlignment(col) == forms::Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
@@ -99,6 +106,17 @@ std::vector<KindEntry> GridKinds() { return {Bind<StringGridKind>()}; }
 void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QTableWidget* table, forms::Change what) {
     if (Covers(what, Change::Shape)) SyncGridShape(grid, table);
     if (Covers(what, Change::Shape) || what == Change::Selection) SyncGridSelection(grid, table);
+    // A cell the program selects (a new line) shows as picked.
+    if (what == Change::Selection) ShowSelectionUnfocused(table, true);
+    if (what == Change::Look) AlignCells(grid, table);
+}
+
+void QtBackend::Impl::AlignCells(forms::StringGrid& grid, QTableWidget* table) {
+    for (int col = 0; col < table->columnCount(); ++col) {
+        if (QTableWidgetItem* head = table->horizontalHeaderItem(col)) head->setTextAlignment(CellAlignment(grid, col));
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (QTableWidgetItem* item = table->item(row, col)) item->setTextAlignment(CellAlignment(grid, col));
+    }
 }
 
 void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table) {
@@ -107,8 +125,8 @@ void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table
     // A grid's column width and row height leave out its one-pixel grid line,
     // which Qt draws inside each cell: the line is added, so the cells keep
     // their full size and a grid fills the bounds laid out for it.
-    table->horizontalHeader()->setDefaultSectionSize(grid.DefaultColWidth() + kGridLine);
-    table->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight() + kGridLine);
+    table->horizontalHeader()->setDefaultSectionSize(ColumnWidth(table, grid.DefaultColWidth()) + kGridLine);
+    table->verticalHeader()->setDefaultSectionSize(Scaled(grid.DefaultRowHeight()) + kGridLine);
     const forms::ScrollBars bars = grid.Scroll();
     table->setHorizontalScrollBarPolicy(
         Policy(bars == forms::ScrollBars::Horizontal || bars == forms::ScrollBars::Both));
@@ -121,7 +139,7 @@ void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table
     const bool headed = HeaderRowOf(grid);
     QHeaderView* header = table->horizontalHeader();
     if (header->isVisible() != headed) header->setVisible(headed);
-    if (headed) header->setFixedHeight(grid.DefaultRowHeight() + kGridLine);
+    if (headed) header->setFixedHeight(Scaled(grid.DefaultRowHeight()) + kGridLine);
     if (grid.RowCount() > 0) table->setRowHidden(0, headed);
     DrawNewCells(grid, table);
 }
@@ -159,6 +177,7 @@ void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
         QTableWidgetItem* head = table->horizontalHeaderItem(col);
         if (!head) {
             head = new QTableWidgetItem;
+            head->setTextAlignment(CellAlignment(grid, col));
             table->setHorizontalHeaderItem(col, head);
         }
         head->setText(Q(grid.Cell(col, row)));
@@ -166,6 +185,7 @@ void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
     QTableWidgetItem* item = table->item(row, col);
     if (!item) {
         item = new QTableWidgetItem;
+        item->setTextAlignment(CellAlignment(grid, col));
         if (IsFixedCell(grid, col, row)) {
             // Not a cell the user can make current, by mouse or by keys;
             // drawn as a heading, in the normal text colour.

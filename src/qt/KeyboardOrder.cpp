@@ -1,19 +1,82 @@
 #include "KeyboardOrder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
+#include "SyncText.h"
 #include "forms/Control.h"
 
 namespace qtui {
 
+namespace {
+
+// Whether Alt is held in the window in front; the controls are drawn again
+// when it changes.
+class AltKeys : public QObject {
+public:
+    static bool Held() { return held_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Alt) Show(type == QEvent::KeyPress, watched);
+        } else if (type == QEvent::WindowDeactivate || type == QEvent::ApplicationDeactivate) {
+            Show(false, watched);
+        }
+        return false;
+    }
+
+private:
+    static void Show(bool held, QObject* watched) {
+        if (held == held_) return;
+        held_ = held;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        QWidget* window = widget ? widget->window() : QApplication::activeWindow();
+        if (!window) return;
+        for (QWidget* child : window->findChildren<QWidget*>()) child->update();
+    }
+
+    static inline bool held_ = false;
+};
+
+}  // namespace
+
 int MenuKeysStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                              QStyleHintReturn* returnData) const {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    if (hint == SH_UnderlineShortcut && !qobject_cast<const QMenuBar*>(widget) && !qobject_cast<const QMenu*>(widget))
+        return AltKeys::Held() ? 1 : 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ShowAccessKeysWithAlt() {
+    static AltKeys* keys = nullptr;
+    if (keys) return;
+    keys = new AltKeys;
+    keys->setParent(qApp);
+    qApp->installEventFilter(keys);
+}
+
+QString WithAccessKey(const QString& caption, char key) {
+    QString shown = PlainCaption(caption);
+    if (key == 0) return shown;
+    const QChar letter = QChar::fromLatin1(key).toLower();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] == QLatin1Char('&')) {
+            ++i;  // an escaped "&"
+            continue;
+        }
+        if (shown[i].toLower() == letter) return shown.insert(i, QLatin1Char('&'));
+    }
+    return shown;
 }
 
 namespace {
@@ -55,6 +118,22 @@ std::vector<QWidget*> ScreenOrder(const forms::Control& root,
     std::vector<QWidget*> widgets;
     Collect(root, widgetOf, widgets);
     return widgets;
+}
+
+std::vector<QWidget*> FollowTabChain(std::vector<QWidget*> order, const std::vector<QWidget*>& chain) {
+    auto first = std::find(order.begin(), order.end(), chain.empty() ? nullptr : chain.front());
+    if (first == order.end()) return order;
+    std::vector<QWidget*> rest;
+    for (QWidget* widget : order)
+        if (widget == chain.front() || std::find(chain.begin(), chain.end(), widget) == chain.end())
+            rest.push_back(widget);
+    auto at = std::find(rest.begin(), rest.end(), chain.front());
+    std::vector<QWidget*> linked;
+    for (QWidget* widget : chain)
+        if (std::find(order.begin(), order.end(), widget) != order.end()) linked.push_back(widget);
+    at = rest.erase(at);
+    rest.insert(at, linked.begin(), linked.end());
+    return rest;
 }
 
 void SetTabOrder(const std::vector<QWidget*>& widgets) {

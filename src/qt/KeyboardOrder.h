@@ -15,7 +15,8 @@ class Control;
 
 namespace qtui {
 
-// Fusion, with Alt alone taking the keyboard to the menu bar.
+// Fusion, with Alt alone taking the keyboard to the menu bar. Menus show
+// their access letters always; other controls only while Alt is held.
 class MenuKeysStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -27,8 +28,17 @@ public:
 // row from the top, left to right in a row, a container's controls together.
 std::vector<QWidget*> ScreenOrder(const forms::Control& root,
                                   const std::function<QWidget*(const forms::Control&)>& widgetOf);
+// The order with the chain's widgets one after the other from the place of
+// the first of them; the others keep their places.
+std::vector<QWidget*> FollowTabChain(std::vector<QWidget*> order, const std::vector<QWidget*>& chain);
 // Chains them so that Tab follows that order.
 void SetTabOrder(const std::vector<QWidget*>& widgets);
+
+// From now on Alt held shows the access keys of the window in front.
+void ShowAccessKeysWithAlt();
+// A caption shown as it stands with its access key underlined: the first
+// of its letters that is the key, in either case. 0: no access key.
+QString WithAccessKey(const QString& caption, char key);
 
 // F10 opens the first menu of the bar, as on other desktops.
 void OpenMenuOnF10(QWidget* window, QMenuBar* bar);

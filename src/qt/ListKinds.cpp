@@ -209,19 +209,12 @@ struct ListBoxKind : KindOf<forms::ListBox, QListWidget> {
     }
 };
 
+// The program never reads a check list's ticks: the list shows none, and a
+// space never ticks an entry. Its entries and events are a list box's.
 struct CheckListBoxKind : ListBoxKind {
     using Model = forms::CheckListBox;
-    static void Connect(Impl& impl, forms::CheckListBox& checks, QListWidget* view) {
-        ListBoxKind::Connect(impl, checks, view);
-        QObject::connect(view, &QListWidget::itemChanged, view, [&impl, view, &checks](QListWidgetItem* item) {
-            const int row = view->row(item);
-            if (impl.Syncing() || row < 0 || row >= checks.Count()) return;
-            const bool checked = item->checkState() == Qt::Checked;
-            if (checked != checks.Checked(row)) checks.SetChecked(row, checked);
-        });
-    }
     static void Sync(Impl&, forms::CheckListBox& checks, QListWidget* view, Change what, int index) {
-        SyncListBox(view, checks, &checks, what, index);
+        SyncListBox(view, checks, nullptr, what, index);
     }
 };
 

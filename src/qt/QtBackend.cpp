@@ -8,6 +8,7 @@
 #include "InputFilter.h"
 #include "KeyboardOrder.h"
 #include "LocaleDate.h"
+#include "WindowScale.h"
 #include "platform/ShortDate.h"
 
 // The pictures are compiled into this static library; they are registered
@@ -16,17 +17,15 @@ static void InitPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace qtui {
 
-QtBackend::Impl::Impl(int& argc, char** argv) {
+QtBackend::Impl::Impl(int& argc, char** argv, WindowFont font) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
     InitPictures();
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // The same look on every desktop, sized for the forms' designed bounds.
+    // The same look on every desktop, in the desktop's font.
     QApplication::setStyle(new MenuKeysStyle(QStyleFactory::create("Fusion")));
-    QFont font("Liberation Sans");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);  // as wide as the 8 point face the bounds were laid out for
-    QApplication::setFont(font);
+    UseWindowFont(font == WindowFont::Designed ? DesignedFont() : QApplication::font());
     input_ = std::make_unique<InputFilter>(*this);
+    ShowAccessKeysWithAlt();
 }
 
 QtBackend::Impl::~Impl() {
@@ -38,8 +37,8 @@ QtBackend::Impl::~Impl() {
     for (QPointer<QWidget>& window : windows) delete window.data();
 }
 
-QtBackend::QtBackend(int& argc, char** argv)
-    : impl_(std::make_unique<Impl>(argc, argv)), previous_(forms::CurrentBackend()) {
+QtBackend::QtBackend(int& argc, char** argv, WindowFont font)
+    : impl_(std::make_unique<Impl>(argc, argv, font)), previous_(forms::CurrentBackend()) {
     forms::SetBackend(this);
     const QString localeFormat = QLocale::system().dateFormat(QLocale::ShortFormat);
     if (auto format = ShortDateFormatOf(localeFormat)) platform::SetShortDateFormat(*format);

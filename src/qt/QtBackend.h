@@ -11,11 +11,16 @@ class QWidget;
 
 namespace qtui {
 
+// The windows' font: the desktop's, their geometry scaled to it, or the one
+// they were laid out for (pictures of the windows as designed, and tests that
+// measure them).
+enum class WindowFont { Desktop, Designed };
+
 class QtBackend : public forms::Backend {
 public:
     // Creates the application (unless one exists), becomes the current
     // backend and takes the short date format from the system's locale.
-    QtBackend(int& argc, char** argv);
+    QtBackend(int& argc, char** argv, WindowFont font = WindowFont::Desktop);
     // Puts back the backend that was in use before.
     ~QtBackend() override;
     QtBackend(const QtBackend&) = delete;

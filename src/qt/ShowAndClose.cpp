@@ -1,10 +1,12 @@
 // The windows of the forms: building them, the main loop, modal loops,
 // closing, and forgetting a form that goes away.
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "BackendImpl.h"
 #include "FormWindow.h"
 #include "KeyboardOrder.h"
+#include "SyncText.h"
 
 namespace qtui {
 
@@ -23,7 +25,35 @@ Qt::WindowFlags FlagsOf(const forms::Form& form, bool main) {
 }  // namespace
 
 void QtBackend::Impl::OrderTabs(forms::Form& form) {
-    SetTabOrder(ScreenOrder(form, [this](const forms::Control& control) { return WidgetOf(control); }));
+    auto widgetOf = [this](const forms::Control& control) { return WidgetOf(control); };
+    std::vector<QWidget*> chain;
+    for (const forms::Control* control : form.TabChain())
+        if (QWidget* widget = WidgetOf(*control)) chain.push_back(widget);
+    SetTabOrder(FollowTabChain(ScreenOrder(form, widgetOf), chain));
+}
+
+forms::Control* QtBackend::Impl::FocusedControl(const forms::Form& form) const {
+    QWidget* window = WidgetOf(form);
+    for (QWidget* widget = QApplication::focusWidget(); widget && widget != window; widget = widget->parentWidget())
+        if (forms::Control* control = ControlOf(widget)) return control;
+    return nullptr;
+}
+
+void QtBackend::Impl::BuildShortCuts(forms::Form& form, QWidget* window) {
+    for (forms::Control* control : form.AllControls()) {
+        auto* action = dynamic_cast<forms::Action*>(control);
+        if (!action) continue;
+        auto* keys = new QShortcut(QKeySequence(Q(action->ShortCut())), window);
+        keys->setContext(Qt::WindowShortcut);
+        QObject::connect(keys, &QShortcut::activated, window, [this, action] {
+            if (action->FocusControl)
+                if (QWidget* widget = WidgetOf(*action->FocusControl)) widget->setFocus(Qt::ShortcutFocusReason);
+            action->Execute();
+        });
+    }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    help->setContext(Qt::WindowShortcut);
+    QObject::connect(help, &QShortcut::activated, window, [this, &form] { form.Help(FocusedControl(form)); });
 }
 
 FormWindow* QtBackend::Impl::WindowOf(const forms::Form& form) const {
@@ -62,6 +92,7 @@ FormWindow* QtBackend::Impl::BuildForm(forms::Form& form) {
         OpenMenuOnF10(window, frame->MenuBar());
     }
     BuildChildren(form, frame->Client());
+    BuildShortCuts(form, window);
     OrderTabs(form);
     return frame;
 }
@@ -160,13 +191,14 @@ void QtBackend::Impl::Forget(const forms::Control& control) {
         timers_.erase(timer);
     }
     firing_.erase(&control);
-    for (auto it = doubleClickOf_.begin(); it != doubleClickOf_.end();)
-        it = it->second == &control ? doubleClickOf_.erase(it) : std::next(it);
+    for (auto* map : {&doubleClickOf_, &controlOf_})
+        for (auto it = map->begin(); it != map->end();) it = it->second == &control ? map->erase(it) : std::next(it);
     auto window = windows_.find(&control);
     if (window == windows_.end()) return;
     if (QWidget* widget = window->second.Widget) {
         for (QObject* child : widget->findChildren<QObject*>()) {
             doubleClickOf_.erase(child);
+            controlOf_.erase(child);
             gridShapes_.erase(child);
         }
         // The window may be the one whose event is running: it goes later,

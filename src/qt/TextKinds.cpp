@@ -10,6 +10,7 @@
 #include "EditLimit.h"
 #include "RichText.h"
 #include "SyncText.h"
+#include "WindowScale.h"
 #include "forms/Controls.h"
 #include "forms/RichEdit.h"
 
@@ -36,6 +37,7 @@ struct EditKind : KindOf<forms::Edit, QLineEdit> {
         });
     }
     static void Sync(Impl&, forms::Edit& edit, QLineEdit* line, Change what, int) {
+        if (Covers(what, Change::Look)) line->setPlaceholderText(Q(edit.TextHint()));
         if (Covers(what, Change::Text) && line->text() != Q(edit.Text())) {
             line->setText(Q(edit.Text()));
             line->setCursorPosition(0);  // a text longer than the box shows from its start
@@ -124,7 +126,7 @@ void SyncFont(const forms::RichEdit& rich, QTextEdit* text) {
     QFont font(Q(rich.Font().Name));
     font.setStyleHint(QFont::TypeWriter);
     font.setBold(rich.Font().Bold);
-    font.setPixelSize(rich.Font().Height);
+    font.setPixelSize(Scaled(rich.Font().Height));
     if (text->font() != font) {
         text->setFont(font);
         text->document()->setDefaultFont(font);

@@ -1,5 +1,6 @@
 // A widget for every visual control, made by its kind's binding
 // (ControlKinds.h), and the menu bar's actions.
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QMenu>
@@ -21,6 +22,11 @@ forms::Control* QtBackend::Impl::DoubleClickTarget(QObject* widget) const {
     return it != doubleClickOf_.end() ? it->second : nullptr;
 }
 
+forms::Control* QtBackend::Impl::ControlOf(const QObject* widget) const {
+    auto it = controlOf_.find(widget);
+    return it != controlOf_.end() ? it->second : nullptr;
+}
+
 void QtBackend::Impl::BuildChildren(forms::Control& parent, QWidget* parentWidget) {
     for (forms::Control* child : parent.Children()) BuildControl(*child, parentWidget);
 }
@@ -31,6 +37,7 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
     QWidget* widget = kind.Build(parent);
     widget->setObjectName(QString::fromStdString(control.Name()));
     widgets_[&control] = widget;
+    controlOf_[widget] = &control;
     if (kind.Passive) {
         doubleClickOf_[widget] = &control;
         widget->installEventFilter(input_.get());
@@ -39,6 +46,9 @@ void QtBackend::Impl::BuildControl(forms::Control& control, QWidget* parent) {
         area->installEventFilter(input_.get());
         area->viewport()->installEventFilter(input_.get());
     }
+    if (control.OnKeyDown) widget->installEventFilter(input_.get());
+    // Arrows move inside a grid or list; Tab leaves it in one press.
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->setTabKeyNavigation(false);
     kind.Connect(*this, control, widget);
     {
         SyncScope scope(*this);

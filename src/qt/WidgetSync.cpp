@@ -9,6 +9,7 @@
 #include "GaugeBar.h"
 #include "KeyboardOrder.h"
 #include "SyncText.h"
+#include "WindowScale.h"
 
 namespace qtui {
 
@@ -51,15 +52,20 @@ void QtBackend::Impl::SyncForm(forms::Form& form, FormWindow& window, forms::Cha
 
 void QtBackend::Impl::Sync(forms::Control& control, QWidget* widget, forms::Change what, int index) {
     using forms::Change;
-    if (Covers(what, Change::Bounds)) {
-        widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
-        if (dynamic_cast<ClientArea*>(widget->parentWidget()))
-            ClientArea::SetAligned(widget, control.Align() == forms::Align::Top      ? 1
-                                           : control.Align() == forms::Align::Bottom ? 2
-                                                                                     : 0);
-    }
+    if (Covers(what, Change::Bounds))
+        ClientArea::Place(widget, Scaled(control.Left(), control.Top(), control.Width(), control.Height()),
+                          control.Growth(),
+                          control.Align() == forms::Align::Top      ? 1
+                          : control.Align() == forms::Align::Bottom ? 2
+                                                                    : 0);
     if (Covers(what, Change::Enabled)) widget->setEnabled(control.Enabled());
-    if (Covers(what, Change::Hint)) widget->setToolTip(Q(control.Hint()));
+    if (Covers(what, Change::Hint)) {
+        widget->setToolTip(Q(control.Hint()));
+        // A button's hint says what it does; the name, where the form gives
+        // one, says what the control holds.
+        widget->setAccessibleDescription(Q(control.Hint()));
+        if (!control.AccessibleName().empty()) widget->setAccessibleName(Q(control.AccessibleName()));
+    }
     if (what != Change::Enabled && what != Change::Hint && what != Change::Visible)
         BindingOf(control).Sync(*this, control, widget, what, index);
     if (Covers(what, Change::Visible)) widget->setVisible(control.Visible());

@@ -148,15 +148,19 @@ void ClickAndDoubleClick() {
 TEST(QtList, ListBoxClickAndDoubleClickReachTheirHandlers) { ClickAndDoubleClick<forms::ListBox>(); }
 TEST(QtList, CheckListBoxClickAndDoubleClickReachTheirHandlers) { ClickAndDoubleClick<forms::CheckListBox>(); }
 
-TEST(QtList, CheckMarksGoBothWays) {
+// The program never reads a check list's ticks: none shows, and a space
+// typed into the list ticks nothing.
+TEST(QtList, ACheckListShowsNoTicksAndASpaceTicksNothing) {
     ListForm<forms::CheckListBox> f;
     f.list->SetChecked(2, true);
     qttest::Show(f.form);
     auto* view = qttest::WidgetOf<QListWidget>(*f.list);
-    EXPECT_EQ(view->item(2)->checkState(), Qt::Checked);
-    EXPECT_EQ(view->item(0)->checkState(), Qt::Unchecked);
-    view->item(0)->setCheckState(Qt::Checked);  // as the check box beside the entry does
-    EXPECT_TRUE(f.list->Checked(0));
+    for (int row = 0; row < view->count(); ++row) EXPECT_FALSE(view->item(row)->data(Qt::CheckStateRole).isValid());
+    f.list->SetItemIndex(0);
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_FALSE(f.list->Checked(0));
+    EXPECT_FALSE(view->item(0)->data(Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(f.list->Checked(2));
 }
 
 TEST(QtButtons, CheckAndRadioClicksSetTheModelBeforeTheHandler) {

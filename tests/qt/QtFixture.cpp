@@ -20,7 +20,7 @@ public:
         static int argc = 1;
         static char name[] = "qt_backend_tests";
         static char* argv[] = {name, nullptr};
-        backend = new qtui::QtBackend(argc, argv);
+        backend = new qtui::QtBackend(argc, argv, qtui::WindowFont::Designed);
     }
     void TearDown() override {
         delete backend;

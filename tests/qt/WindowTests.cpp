@@ -48,7 +48,7 @@ TEST(QtWindow, TheClientAreaHasTheFormsSizeWithTheMenuAboveIt) {
     EXPECT_EQ(client->size(), QSize(371, 295));
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_LE(bar->geometry().bottom(), client->geometry().top());
+    EXPECT_LE(bar->geometry().bottom(), client->mapTo(window, QPoint(0, 0)).y());
     EXPECT_EQ(groupBox->geometry(), BoundsOf(*group));
     EXPECT_EQ(groupBox->title(), "Search By");
 
