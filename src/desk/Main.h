@@ -47,7 +47,9 @@ public:
         *Label11;
     forms::Edit *SupplierName, *SupplierStreet, *SupplierCity, *SupplierState, *SupplierZip, *SupplierPhone;
     forms::Edit *Product, *ProductPrice, *Stock, *WeightOz;
+    forms::Edit* ProductSearch;  // finds a listed product by what it is typed
     forms::CheckListBox* ProductListing;
+    forms::Action *FindProduct, *FindNextProduct;  // Ctrl+F, F3
     forms::Panel* Panel1;
     forms::Button *AddProduct, *Purchase, *UpDate, *DeleteProduct;
 
@@ -69,6 +71,7 @@ public:
     forms::Gauge* Gauge1;
     forms::Label* Label12;
     forms::Label* DataBaseStatus;
+    forms::Label* ExportStatus;  // the export file the last Sale wrote
 
     // --- desk state ---
     store::DataFiles Files;
@@ -162,6 +165,15 @@ public:
     // Selects the first listing entry that names the product as the file
     // stores the name, and shows its product; false when no entry has it.
     bool SelectListedProduct(const std::string& name);
+    // The listing's first entry from index on (round to the start) that holds
+    // the search box's text, in any case, selected and shown; the listing
+    // keeps its entries and their order.
+    void FindListedProduct(int from);
+    void ProductSearchChange();
+    bool ProductSearchKeyDown(forms::Key key);
+    void FindNextProductExecute();
+    // Return moves the selected product with the chosen quantity, as Move does.
+    bool ProductListingKeyDown(forms::Key key);
     // A listing whose fill stopped before the last whole record is filled
     // again before a product action relies on it; the product the desk shows
     // and the selected entry stay.
@@ -277,6 +289,9 @@ public:
     // Saves the laid-out invoice as the customer's rich-text file and creates
     // the customer's folder in the export folder, as the switches say.
     void ExportInvoice();
+    // Names the export file written in the status bar (its whole path as
+    // the hint); empty: none.
+    void ShowExported(const std::string& file);
 
 private:
     void DeclareToolBar();

@@ -17,7 +17,9 @@ constexpr int kGridRows = 12;
 // Everything the move needs is read, checked and worked out first, and the
 // lowered stock is stored next; only then does the desk change. A move that
 // fails leaves the invoice, the totals, the Stock box and ProductBuffer as
-// they were, so no unit is ever on the desk that the file still counts.
+// they were, so no unit is ever on the desk that the file still counts. The
+// new line is selected in the grid, so it is in view however long the
+// invoice; only a click on a line makes it the row Undo works on.
 void TMainForm::PurchaseClick() {
     CatchUpProductListing();
     MovedQuantity = platform::StrToInt(Quanity->Text());
@@ -52,6 +54,7 @@ void TMainForm::PurchaseClick() {
     Invoice->SetCell(kAmount, row, amountText);
     ShowFigures(figures);
     FitInvoiceGrid();
+    Invoice->Select(kProduct, row);
     InvoiceEmpty = false;
     SalePending = true;
 }

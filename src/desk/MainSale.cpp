@@ -1,5 +1,6 @@
 // Saving the invoice on the desk as a sale, exporting it, and printing it.
 #include <exception>
+#include <utility>
 
 #include "Main.h"
 #include "forms/Backend.h"
@@ -20,6 +21,17 @@ using InvoiceFile = store::RecordFile<store::InvoiceRecord>;
 
 namespace {
 
+// A new sale's question: one that names the customer when the name boxes
+// still hold their captions, so that no sale goes to "FirstName LastName"
+// unnoticed.
+std::pair<std::string, MsgType> RecordQuestion(const std::string& first, const std::string& last) {
+    if (first != "FirstName" && last != "LastName")
+        return {"Record this \"Invoice\" to the database?", MsgType::Confirmation};
+    return {"The customer is still \"" + first + " " + last +
+                "\". Record this \"Invoice\" to the database all the same?",
+            MsgType::Warning};
+}
+
 // A customer name that could take an export path out of the export folder.
 bool LeavesExportFolder(const std::string& name) {
     const std::string separatorsAndNul("/\\\0", 3);
@@ -34,6 +46,7 @@ bool LeavesExportFolder(const std::string& name) {
 // recorded: a sale cancelled, or one with nothing to record, writes none.
 void TMainForm::SaveSaleClick() {
     bool recorded = false;
+    ShowExported("");
     if ((!InvoiceEmpty && SalePending) || HasUnsavedChanges()) {
         DataBaseStatus->SetCaption(Busy(kUpDating));
         std::string customer;
@@ -42,8 +55,8 @@ void TMainForm::SaveSaleClick() {
             if (MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?",
                            MsgType::Confirmation, MsgButtons::OkCancel) == ModalResult::Ok)
                 recorded = UpdateFoundInvoice();
-        } else if (MessageDlg("Record this \"Invoice\" to the database?", MsgType::Confirmation,
-                              MsgButtons::OkCancel) == ModalResult::Ok) {
+        } else if (const auto [question, type] = RecordQuestion(FirstName->Text(), LastName->Text());
+                   MessageDlg(question, type, MsgButtons::OkCancel) == ModalResult::Ok) {
             RecordSale();
             recorded = true;
         }
@@ -128,8 +141,14 @@ void TMainForm::ExportInvoice() {
         const std::string rtfFile = ExportFileFor(folder, FoundPosition);
         W.InvoiceForm->Invoice->SaveToFile(rtfFile);
         ExportedFiles[FoundPosition] = rtfFile;
+        ShowExported(rtfFile);
     }
     if (options.CustomerFolderOn()) platform::MakeFolderLasting(folder);
+}
+
+void TMainForm::ShowExported(const std::string& file) {
+    ExportStatus->SetCaption(file.empty() ? "" : "Exported: " + file.substr(file.find_last_of('/') + 1));
+    ExportStatus->SetHint(file);
 }
 
 // The customer's name when nothing has it yet, or when it is this invoice's

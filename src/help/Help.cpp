@@ -26,6 +26,7 @@ THelpForm::THelpForm(desk::Windows& windows) : Form("HelpForm", "Information Ind
     TabControl1 = Add<forms::TabControl>(this, "TabControl1");
     TabControl1->SetBounds({0, 33, 445, 279});
     HelpViewer = Add<RichEdit>(TabControl1, "HelpViewer");
+    HelpViewer->SetAccessibleName("Information Index text");
     HelpViewer->SetBounds({4, 4, 437, 271});
     HelpViewer->SetReadOnly(true);
 

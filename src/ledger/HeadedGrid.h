@@ -2,6 +2,8 @@
 // The string grids of the desk and the report windows: one heading row, no
 // fixed column, rows of 18 pixels, grid lines only (no range selection, no
 // editing, no sizing).
+#include <initializer_list>
+
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
 
@@ -20,6 +22,11 @@ inline forms::StringGrid* AddHeadedGrid(forms::Form& form, forms::Control* paren
     grid->SetScrollBars(bars);
     grid->SetOptions(forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine);
     return grid;
+}
+
+// The columns that hold amounts and counts stand to the right.
+inline void RightAlign(forms::StringGrid& grid, std::initializer_list<int> columns) {
+    for (int col : columns) grid.SetColAlignment(col, forms::Alignment::Right);
 }
 
 // Sizes a grid for the rows it must hold (the heading included): up to the

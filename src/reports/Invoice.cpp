@@ -30,6 +30,7 @@ TInvoiceForm::TInvoiceForm(desk::Windows& windows)
     TabControl1 = Add<forms::TabControl>(this, "TabControl1");
     TabControl1->SetBounds({0, 33, 663, 318});
     Invoice = Add<RichEdit>(TabControl1, "Invoice");
+    Invoice->SetAccessibleName("Invoice or report text");
     Invoice->SetBounds({4, 4, 655, 310});
     Invoice->SetFont({"Courier New", true, 13});
     Invoice->AddLine(RuleLine);

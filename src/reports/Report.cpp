@@ -26,11 +26,21 @@ TReportForm::TReportForm(desk::Windows& windows) : Form("ReportForm", "Invoice R
     RemoveMinMaxBoxes();
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Product Sales Report", {8, 4, 461, 236});
     Invoice = ledger::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, 108, 11, ScrollBars::Vertical, {4, 18, 453, 214});
+    Invoice->SetAccessibleName("Product Sales Report");
+    ledger::RightAlign(*Invoice, {1, 2, 3});
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Total Sales", {8, 244, 461, 110});
     Totals = ledger::AddHeadedGrid(*this, GroupBox3, "Totals", 4, 108, 2, ScrollBars::None, {8, 18, 441, 42});
+    Totals->SetAccessibleName("Total Sales");
+    ledger::RightAlign(*Totals, {0, 1, 2, 3});
     TotalLabor = ledger::AddHeadedGrid(*this, GroupBox3, "TotalLabor", 1, 107, 2, ScrollBars::None, {8, 64, 113, 42});
+    TotalLabor->SetAccessibleName("Total labor");
+    ledger::RightAlign(*TotalLabor, {0});
+    GroupBox2->SetHelpKeyword("Product Sales Report:");
+    GroupBox3->SetHelpKeyword("Total Sales:");
+    SetHelpKeyword("Invoice Report/Editor:");
     GroupBox2->OnDblClick = [this] { GroupBox2DblClick(); };
     GroupBox3->OnDblClick = [this] { GroupBox3DblClick(); };
+    OnHelp = [this](const std::string& topic) { help::OpenInformationIndex(W, topic); };
 
     StartReport = AddButton(*this, this, "StartReport", "Report", "Invoice Report", "update", {8, 358, 90, 32});
     SaveReport = AddButton(*this, this, "SaveReport", "Save", "Save Invoice Report", "save", {104, 358, 90, 32});
@@ -90,9 +100,9 @@ void TReportForm::LoadReportClick() {
 
 void TReportForm::CloseReportClick() { Close(); }
 
-void TReportForm::GroupBox2DblClick() { help::OpenInformationIndex(W, "Product Sales Report:"); }
+void TReportForm::GroupBox2DblClick() { help::OpenInformationIndex(W, GroupBox2->HelpKeyword()); }
 
-void TReportForm::GroupBox3DblClick() { help::OpenInformationIndex(W, "Total Sales:"); }
+void TReportForm::GroupBox3DblClick() { help::OpenInformationIndex(W, GroupBox3->HelpKeyword()); }
 
 // --- operations ---
 

@@ -26,10 +26,18 @@ TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Re
     RemoveMinMaxBoxes();
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Products Inventory", {8, 4, 462, 236});
     Inventory = ledger::AddHeadedGrid(*this, GroupBox2, "Inventory", 4, 108, 11, ScrollBars::Vertical, {4, 18, 454, 214});
+    Inventory->SetAccessibleName("Products Inventory");
+    ledger::RightAlign(*Inventory, {1, 2, 3});
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Inventory Totals/Options", {8, 246, 462, 96});
     Totals = ledger::AddHeadedGrid(*this, GroupBox3, "Totals", 1, 108, 2, ScrollBars::None, {8, 18, 114, 42});
+    Totals->SetAccessibleName("Inventory Totals");
+    ledger::RightAlign(*Totals, {0});
+    GroupBox2->SetHelpKeyword("Products Inventory:");
+    GroupBox3->SetHelpKeyword("Inventory Totals/Options:");
+    SetHelpKeyword("Inventory Report/Editor:");
     GroupBox2->OnDblClick = [this] { GroupBox2DblClick(); };
     GroupBox3->OnDblClick = [this] { GroupBox3DblClick(); };
+    OnHelp = [this](const std::string& topic) { help::OpenInformationIndex(W, topic); };
 
     StartReport = AddButton(*this, GroupBox3, "StartReport", "Report", "Inventory Report", "update", {132, 24, 76, 30});
     SaveReport = AddButton(*this, GroupBox3, "SaveReport", "Save", "Save Inventory Report", "save", {214, 24, 76, 30});
@@ -86,9 +94,9 @@ void TStockForm::LoadReportClick() {
 
 void TStockForm::CloseReportClick() { Close(); }
 
-void TStockForm::GroupBox2DblClick() { help::OpenInformationIndex(W, "Products Inventory:"); }
+void TStockForm::GroupBox2DblClick() { help::OpenInformationIndex(W, GroupBox2->HelpKeyword()); }
 
-void TStockForm::GroupBox3DblClick() { help::OpenInformationIndex(W, "Inventory Totals/Options:"); }
+void TStockForm::GroupBox3DblClick() { help::OpenInformationIndex(W, GroupBox3->HelpKeyword()); }
 
 // --- operations ---
 

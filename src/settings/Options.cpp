@@ -137,13 +137,21 @@ TOptionsForm::TOptionsForm(desk::Windows& windows)
 void TOptionsForm::DeclareOwner() {
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Owner Information", {8, 4, 355, 136});
     OwnerFirstName = AddEdit(*this, GroupBox2, "OwnerFirstName", "FirstName", 20, {12, 22, 160, 21});
+    OwnerFirstName->SetAccessibleName("Owner first name");
     OwnerLastName = AddEdit(*this, GroupBox2, "OwnerLastName", "LastName", 20, {182, 22, 160, 21});
+    OwnerLastName->SetAccessibleName("Owner last name");
     Street = AddEdit(*this, GroupBox2, "Street", "Street", 40, {12, 50, 330, 21});
+    Street->SetAccessibleName("Owner street");
     Phone = AddEdit(*this, GroupBox2, "Phone", "Phone", 12, {12, 106, 160, 21});
+    Phone->SetAccessibleName("Owner phone");
     TodaysDate = AddEdit(*this, GroupBox2, "TodaysDate", "Date", 8, {182, 106, 90, 21});
+    TodaysDate->SetAccessibleName("Settings date");
     City = AddEdit(*this, GroupBox2, "City", "City", 24, {12, 78, 160, 21});
+    City->SetAccessibleName("Owner city");
     State = AddEdit(*this, GroupBox2, "State", "State", 2, {182, 78, 36, 21});
+    State->SetAccessibleName("Owner state");
     Zip = AddEdit(*this, GroupBox2, "Zip", "Zip", 10, {226, 78, 116, 21});
+    Zip->SetAccessibleName("Owner zip code");
 }
 
 void TOptionsForm::DeclareSearchModes() {

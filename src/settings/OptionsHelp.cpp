@@ -1,4 +1,5 @@
-// The help commands of the settings menu and the settings window's help topics.
+// The help commands of the settings menu and the settings window's help
+// topics, opened by double-clicks and by F1.
 #include "Options.h"
 
 #include <utility>
@@ -69,7 +70,15 @@ void TOptionsForm::WireHelpCommands() {
         {PhoneNumber, "Customer Phone Number:"},
         {Invoice, "By Invoice:"},
     };
-    for (const auto& [control, topic] : areas) control->OnDblClick = open(topic);
+    for (const auto& [control, topic] : areas) {
+        control->OnDblClick = open(topic);
+        control->SetHelpKeyword(topic);
+    }
+    // F1 where the keyboard is: the area's topic, a button its own.
+    SaveOptions->SetHelpKeyword("Save Options:");
+    ExitOptions->SetHelpKeyword("Close Options:");
+    SetHelpKeyword("Invoice Options:");
+    OnHelp = [this](const std::string& topic) { help::OpenInformationIndex(W, topic); };
 }
 
 }  // namespace settings

@@ -18,9 +18,10 @@ constexpr const char* kSpaceRequired = "Space Required:";
 std::string KiloBytes(std::int64_t bytes) { return std::to_string(bytes / 1000) + "  kilo bytes"; }
 std::string MegaBytes(std::int64_t bytes) { return std::to_string(bytes / 1000000) + "  mega bytes"; }
 
-forms::ListBox* AddList(forms::Form& form, std::string name, forms::Bounds b) {
+forms::ListBox* AddList(forms::Form& form, std::string name, forms::Bounds b, std::string spoken) {
     auto* list = form.Add<forms::ListBox>(&form, std::move(name));
     list->SetBounds(b);
+    list->SetAccessibleName(std::move(spoken));
     return list;
 }
 
@@ -36,14 +37,14 @@ TSetForm::TSetForm() : Form("SetForm", "Setup", 497, 339) {
     Bevel1->SetStyle(forms::BevelStyle::Raised);
     Image1 = Add<forms::Image>(this, "Image1");
     Image1->SetBounds({12, 12, 265, 115});
-    ListBox1 = AddList(*this, "ListBox1", {8, 139, 273, 150});
+    ListBox1 = AddList(*this, "ListBox1", {8, 139, 273, 150}, "License");
     ListBox1->SetColor(forms::ListColor::Silver);
 
     Label1 = AddLabel(*this, this, "Label1", "The following files will", {290, 8, 199, 16});
     Label1->SetBold(true);
     Label3 = AddLabel(*this, this, "Label3", "be Installed on your computer:", {290, 24, 199, 16});
     Label3->SetBold(true);
-    FileNames = AddList(*this, "FileNames", {290, 44, 199, 206});
+    FileNames = AddList(*this, "FileNames", {290, 44, 199, 206}, "Files to install");
     Gauge1 = Add<forms::Gauge>(this, "Gauge1");
     Gauge1->SetBounds({290, 258, 199, 31});
     Gauge1->SetBold(true);
@@ -61,8 +62,8 @@ TSetForm::TSetForm() : Form("SetForm", "Setup", 497, 339) {
                           {334, 299, 75, 32});
     Cancle = AddButton(*this, this, "Cancle", "Close", "Exit Installation", "close", {414, 299, 75, 32});
 
-    SourceFiles = AddList(*this, "SourceFiles", {520, 8, 120, 97});
-    Folders = AddList(*this, "Folders", {520, 113, 120, 97});
+    SourceFiles = AddList(*this, "SourceFiles", {520, 8, 120, 97}, "Source files");
+    Folders = AddList(*this, "Folders", {520, 113, 120, 97}, "Folders");
 
     Install->OnClick = [this] { InstallClick(); };
     UnInstall->OnClick = [this] { UnInstallClick(); };

@@ -170,6 +170,54 @@ TEST_F(Sale, CancelledQuestionRecordsAndExportsNothing) {
     EXPECT_FALSE(fs::exists(Xport("JohnSmith")));
 }
 
+// A customer the name boxes still give as their captions is named in the
+// one question the sale asks; Cancel records nothing, OK records as always.
+TEST_F(Sale, ACustomerStillNamedByTheCaptionsIsAskedAbout) {
+    struct Case {
+        const char *First, *Last, *Question;
+        MsgType Type;
+    } cases[] = {
+        {"FirstName", "LastName",
+         "The customer is still \"FirstName LastName\". Record this \"Invoice\" to the database all the same?",
+         MsgType::Warning},
+        {"John", "LastName",
+         "The customer is still \"John LastName\". Record this \"Invoice\" to the database all the same?",
+         MsgType::Warning},
+        {"John", "Smith", kQuestion, MsgType::Confirmation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Question);
+        for (ModalResult answer : {ModalResult::Cancel, ModalResult::Ok}) {
+            NewSale();
+            s.Main().FirstName->SetText(c.First);
+            s.Main().LastName->SetText(c.Last);
+            const std::size_t before = Records(s).size();
+            s.Backend.Answer(answer);
+            s.Press("MainForm", "SaveSale");
+            ASSERT_FALSE(s.Messages().empty());
+            EXPECT_EQ(s.Messages()[0].Text, c.Question);
+            EXPECT_EQ(s.Messages()[0].Type, c.Type);
+            EXPECT_EQ(s.Messages().size(), answer == ModalResult::Ok ? 2u : 1u);
+            EXPECT_EQ(Records(s).size(), before + (answer == ModalResult::Ok ? 1 : 0));
+        }
+    }
+}
+
+// The status bar names the export a sale wrote, its whole path as the hint;
+// a sale that exports nothing leaves it empty.
+TEST_F(Sale, TheStatusBarNamesTheExportWritten) {
+    harness::WriteFile(Xport("JohnSmith.rtf"), "another customer's");
+    SwitchExports(s, true, false);
+    s.Press("MainForm", "SaveSale");
+    EXPECT_EQ(s.Text("MainForm", "ExportStatus"), "Exported: JohnSmith-3.rtf");
+    EXPECT_EQ(s.Main().ExportStatus->Hint(), (s.Main().Files.ExportFolder + "/JohnSmith-3.rtf"));
+
+    SwitchExports(s, false, true);
+    NewSale();
+    s.Press("MainForm", "SaveSale");
+    EXPECT_EQ(s.Text("MainForm", "ExportStatus"), "");
+}
+
 TEST_F(Sale, SwitchesDecideTheExports) {
     struct Case {
         bool Email, Folder;

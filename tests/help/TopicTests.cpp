@@ -216,3 +216,69 @@ TEST_F(Help, EachOpeningReloadsTheDocumentAndSelectsTheFirstOccurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+// F1 opens the topic of the control with the focus, or of its nearest
+// parent that has one; with the focus on none, the window's own.
+TEST_F(Help, F1OpensTheTopicOfWhereTheKeyboardIs) {
+    struct Case {
+        const char *Form, *Focused, *Topic;
+    } cases[] = {
+        {"MainForm", "FirstName", "Customer Information:"},
+        {"MainForm", "Invoice", "Invoice Information:"},
+        {"MainForm", "Totals", "Amount Totals:"},
+        {"MainForm", "ProductListing", "Products Listing:"},
+        {"MainForm", "ProductSearch", "Products Listing:"},
+        {"MainForm", "ProductPrice", "Price:"},
+        {"MainForm", "Quanity", "Quantity/Tax:"},
+        {"MainForm", "ShipPerOz", "Invoice Option Settings:"},
+        {"MainForm", "ShippingEnable", "Add Shipping:"},
+        {"MainForm", "Purchase", "Move Product To Invoice:"},
+        {"MainForm", "UpDateCustomer", "Update Customer In Database:"},
+        {"MainForm", "", "Welcome to the Information Index:"},
+        {"OptionsForm", "OwnerFirstName", "Owner Information:"},
+        {"OptionsForm", "SearchDate", "Invoice Date:"},
+        {"OptionsForm", "SaveOptions", "Save Options:"},
+        {"ReportForm", "Totals", "Total Sales:"},
+        {"ReportForm", "StartReport", "Invoice Report/Editor:"},
+        {"StockForm", "CloseReport", "Inventory Totals/Options:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Form) + " " + c.Focused);
+        s.Backend.ModalForms.clear();
+        forms::Form& form = s.FormNamed(c.Form);
+        form.Help(*c.Focused ? form.Find(c.Focused) : nullptr);
+        EXPECT_EQ(s.Backend.ModalForms, std::vector<std::string>{"HelpForm"});
+        EXPECT_EQ(HelpForm().HelpTopic, c.Topic);
+        EXPECT_EQ(Selected(), c.Topic);
+        EXPECT_TRUE(s.Messages().empty()) << s.LastMessage();
+    }
+    // A window with no topic of its own opens nothing.
+    s.Backend.ModalForms.clear();
+    s.FormNamed("AboutForm").Help(nullptr);
+    EXPECT_TRUE(s.Backend.ModalForms.empty());
+}
+
+// Every topic F1 can open is a heading of the shipped document.
+TEST_F(Help, EveryHelpKeywordIsAHeadingOfTheDocument) {
+    int keywords = 0;
+    for (const char* name : {"MainForm", "StockForm", "OptionsForm", "InvoiceForm", "ReportForm", "TitleForm",
+                             "HelpForm", "AboutForm"}) {
+        forms::Form* form = &s.FormNamed(name);
+        std::vector<forms::Control*> controls = form->AllControls();
+        controls.push_back(form);
+        for (forms::Control* control : controls) {
+            if (control->HelpKeyword().empty()) continue;
+            ++keywords;
+            SCOPED_TRACE(form->Name() + " " + control->Name());
+            Open(control->HelpKeyword());
+            EXPECT_EQ(Selected(), control->HelpKeyword());
+            EXPECT_TRUE(SelectionStartsALine());
+        }
+    }
+    EXPECT_GT(keywords, 40);
+    EXPECT_TRUE(s.Messages().empty()) << s.LastMessage();
+}
+
+}  // namespace

@@ -32,7 +32,9 @@ TEST_F(ScaleTest, MoveSaleAndProductUpdateChangeOnlyTheirRecords) {
 
     // The sale lands after the last saved invoice; nothing before it changes.
     s.Press("MainForm", "SaveSale");
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Record this \"Invoice\" to the database?",
+    // The desk still names the customer by the boxes' captions.
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"The customer is still \"FirstName LastName\". Record this "
+                                                        "\"Invoice\" to the database all the same?",
                                                         "\"Invoice\" Saved To Database."}));
     InvoiceRecord sale;
     sale.FirstName = "FirstName";
