@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "forms/Backend.h"
 #include "platform/Ansi.h"
+#include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "store/RecordFile.h"
@@ -33,6 +34,10 @@ void TMainForm::AddProductClick() {
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
+    if (file.Count() >= store::kMaxProducts)
+        throw platform::Error("The product " + Product->Text() + " is not added: " + Files.InventoryDat +
+                              " holds " + platform::GroupedDigits(store::kMaxProducts) +
+                              " products, the most Quorvane keeps.");
     if (file.ScanUntil(ProductBuffer, NamedIn(StoredProductName(Product->Text())))) {
         // Said before the file is closed, so a failing close cannot hide it.
         MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
@@ -105,9 +110,14 @@ void TMainForm::DeleteProductClick() {
 
 // The names go into the listing in one step; a part record at the end
 // stops the fill after the whole records, as reading them one by one does.
+// A file of more products than Quorvane keeps is not listed at all.
 void TMainForm::LoadProductListing() {
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
+    if (file.Count() > store::kMaxProducts)
+        throw platform::Error("The product listing is not loaded: " + Files.InventoryDat + " holds " +
+                              platform::GroupedDigits(file.Count()) + " products, more than the " +
+                              platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
     std::vector<std::string> names;
     auto collect = [&](const char* stored) {
         names.push_back(platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::Product))));

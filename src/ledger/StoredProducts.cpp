@@ -1,6 +1,7 @@
 #include "StoredProducts.h"
 
-#include <functional>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/Ansi.h"
 #include "platform/File.h"
@@ -8,34 +9,59 @@
 
 namespace ledger {
 
-StoredProducts::StoredProducts(const std::string& path) : bytes_(platform::ReadWholeFile(path)) {
-    constexpr std::size_t size = store::ProductRecord::Size;
-    count_ = static_cast<int>(bytes_.size() / size);
-    partRecord_ = bytes_.size() % size != 0;
-    std::size_t slots = 16;
-    while (slots < 2 * static_cast<std::size_t>(count_)) slots *= 2;
-    slots_.assign(slots, 0);
-    for (int position = 1; position <= count_; ++position) {
-        std::int32_t& slot = slots_[SlotOf(NameAt(position))];
-        if (slot == 0) slot = position;  // a later record of the same name is never the one found
+namespace {
+constexpr std::size_t kRecordSize = store::ProductRecord::Size;
+// About a megabyte of whole records.
+constexpr std::size_t kBlockRecords = (1 << 20) / kRecordSize;
+
+// The bytes a stored name has when it reads back as this text; none when no
+// field can hold it (a character without a byte in the code page).
+std::optional<std::string> StoredKeyOf(const std::string& name) {
+    if (platform::IsAscii(name)) return name;
+    return store::ExactBytes(name);
+}
+}  // namespace
+
+StoredProducts::StoredProducts(const std::string& path, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (auto key = StoredKeyOf(name)) entries_.try_emplace(std::move(*key));
+    unfound_ = entries_.size();
+
+    platform::File file(path, platform::OpenMode::Read);
+    const std::int64_t size = file.Size();
+    count_ = static_cast<int>(size / static_cast<std::int64_t>(kRecordSize));
+    partRecord_ = size % static_cast<std::int64_t>(kRecordSize) != 0;
+    // Only whole records are read: the part record at the end is the
+    // caller's to meet, at the product that runs into it.
+    std::vector<char> block(kBlockRecords * kRecordSize);
+    int position = 0;
+    while (position < count_ && unfound_ > 0) {
+        const int records = std::min<int>(count_ - position, static_cast<int>(kBlockRecords));
+        file.ReadExact(block.data(), static_cast<std::size_t>(records) * kRecordSize);
+        for (int i = 0; i < records && unfound_ > 0; ++i) Keep(block.data() + i * kRecordSize, ++position);
+        if (position == count_) std::memcpy(last_.data(), block.data() + (records - 1) * kRecordSize, kRecordSize);
     }
+    if (position < count_) {
+        file.Seek(static_cast<std::int64_t>(count_ - 1) * static_cast<std::int64_t>(kRecordSize));
+        file.ReadExact(last_.data(), kRecordSize);
+    }
+    file.Close();
 }
 
-int StoredProducts::Find(const std::string& name) const {
-    if (platform::IsAscii(name)) return slots_[SlotOf(name)];
-    // A name that no stored field reads back as is in no record.
-    const auto bytes = store::ExactBytes(name);
-    return bytes ? slots_[SlotOf(*bytes)] : 0;
+void StoredProducts::Keep(const char* stored, int position) {
+    const auto it = entries_.find(store::StoredBytes(stored, store::product_layout::Product));
+    if (it == entries_.end() || it->second.Position != 0) return;
+    it->second.Position = position;
+    std::memcpy(it->second.Stored.data(), stored, kRecordSize);
+    --unfound_;
 }
 
-std::string_view StoredProducts::NameAt(int position) const {
-    return store::StoredBytes(Stored(position), store::product_layout::Product);
-}
-
-std::size_t StoredProducts::SlotOf(std::string_view name) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(name) & mask;; slot = (slot + 1) & mask)
-        if (slots_[slot] == 0 || NameAt(slots_[slot]) == name) return slot;
+StoredProducts::Found StoredProducts::Find(const std::string& name) const {
+    const auto key = StoredKeyOf(name);
+    if (!key) return {};
+    const auto it = entries_.find(*key);
+    if (it == entries_.end() || it->second.Position == 0) return {};
+    return {it->second.Position, it->second.Stored.data()};
 }
 
 }  // namespace ledger

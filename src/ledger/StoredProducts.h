@@ -1,10 +1,15 @@
 #pragma once
-// Inventory.dat read once into memory, with the position of each product
-// name's first record, so a report looks every listed product up in one
-// pass instead of reading the file again from its start for each.
+// The records of Inventory.dat that a report looks up, found in one pass
+// instead of reading the file again from its start for each name. The file
+// is read in blocks and only the first record of each name asked for is
+// kept, so memory follows the names listed, not the file.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "store/ProductRecord.h"
@@ -13,29 +18,42 @@ namespace ledger {
 
 class StoredProducts {
 public:
-    // "File not found" when the file is missing.
-    explicit StoredProducts(const std::string& path);
+    // Reads the file until every name has its record, or to its last whole
+    // record. "File not found" when the file is missing.
+    StoredProducts(const std::string& path, const std::vector<std::string>& names);
 
     // Whole records in the file.
     int Count() const { return count_; }
     bool EndsInPartRecord() const { return partRecord_; }
-    // The 1-based position of the first record of that name, or 0.
-    int Find(const std::string& name) const;
-    // The stored bytes of the record at the 1-based position.
-    const char* Stored(int position) const {
-        return bytes_.data() + static_cast<std::size_t>(position - 1) * store::ProductRecord::Size;
-    }
+
+    struct Found {
+        int Position = 0;  // 1-based; 0 when no record has the name
+        const char* Stored = nullptr;
+    };
+    // The first record of a name asked for.
+    Found Find(const std::string& name) const;
+    // The stored bytes of the last whole record; null when there is none.
+    const char* Last() const { return count_ > 0 ? last_.data() : nullptr; }
 
 private:
-    std::string_view NameAt(int position) const;
-    // Open addressing over the positions, by a hash of the stored name: the
-    // first record of each name; 0 marks a free slot.
-    std::size_t SlotOf(std::string_view name) const;
+    using Record = std::array<char, store::ProductRecord::Size>;
+    struct Entry {
+        int Position = 0;
+        Record Stored{};
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // Keeps the record when it is the first of a name asked for.
+    void Keep(const char* stored, int position);
 
-    std::string bytes_;
     int count_ = 0;
     bool partRecord_ = false;
-    std::vector<std::int32_t> slots_;
+    Record last_{};
+    // By the stored bytes of each name asked for that a field can hold.
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
+    std::size_t unfound_ = 0;
 };
 
 }  // namespace ledger
