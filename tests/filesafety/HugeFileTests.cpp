@@ -26,8 +26,9 @@ using forms::MsgType;
 
 constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
 // What reading in bounded pieces may cost: blocks of a megabyte, the boxes
-// and the rows shown. Reading a gigabyte whole costs a thousand times more.
-constexpr long kMaxRiseKb = 16 * 1024;
+// and the rows shown (about 1 MB is seen). Reading a gigabyte whole costs
+// over a hundred times more.
+constexpr long kMaxRiseKb = 8 * 1024;
 
 long HighWaterKb() {
     std::ifstream status("/proc/self/status");
@@ -38,8 +39,11 @@ long HighWaterKb() {
 
 // The rise of the peak resident memory during the action.
 long PeakRiseKb(const std::function<void()>& action) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from what is resident now
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5" << std::flush;  // the peak starts again from what is resident now
+    EXPECT_TRUE(reset.good()) << "the peak cannot be reset";
     const long before = HighWaterKb();
+    EXPECT_GT(before, 0);
     action();
     return HighWaterKb() - before;
 }
