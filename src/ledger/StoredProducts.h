@@ -3,13 +3,10 @@
 // instead of reading the file again from its start for each name. The file
 // is read in blocks and only the first record of each name asked for is
 // kept, so memory follows the names listed, not the file.
-#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <functional>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "store/ProductRecord.h"
@@ -19,7 +16,8 @@ namespace ledger {
 class StoredProducts {
 public:
     // Reads the file until every name has its record, or to its last whole
-    // record. "File not found" when the file is missing.
+    // record. "File not found" when the file is missing. The names must
+    // outlive the object.
     StoredProducts(const std::string& path, const std::vector<std::string>& names);
 
     // Whole records in the file.
@@ -30,29 +28,31 @@ public:
         int Position = 0;  // 1-based; 0 when no record has the name
         const char* Stored = nullptr;
     };
-    // The first record of a name asked for.
-    Found Find(const std::string& name) const;
+    // The first record of the name asked for at that index.
+    Found Find(std::size_t nameIndex) const;
     // The stored bytes of the last whole record; null when there is none.
     const char* Last() const { return count_ > 0 ? last_.data() : nullptr; }
 
 private:
-    using Record = std::array<char, store::ProductRecord::Size>;
-    struct Entry {
-        int Position = 0;
-        Record Stored{};
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    // Keeps the record when it is the first of a name asked for.
+    // The bytes a stored name has when it reads back as the text; false when
+    // no field can hold it (a character without a byte in the code page).
+    bool StoredKeyOf(const std::string& name, std::string_view& key);
+    // Open addressing over the keys, by a hash of their bytes: the key's
+    // index + 1, or 0 for a free slot.
+    std::size_t SlotOf(std::string_view key) const;
+    // The index of the key, added when new.
+    std::int32_t AddKey(std::string_view key);
     void Keep(const char* stored, int position);
 
     int count_ = 0;
     bool partRecord_ = false;
-    Record last_{};
-    // By the stored bytes of each name asked for that a field can hold.
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries_;
+    std::vector<char> last_;
+    std::vector<std::string_view> keys_;  // into the names, or into converted_
+    std::deque<std::string> converted_;
+    std::vector<std::int32_t> keyOfName_;  // per name asked for; -1 for one no field holds
+    std::vector<std::int32_t> slots_;
+    std::vector<std::int32_t> positions_;  // per key; 0 until its record is read
+    std::vector<char> records_;            // per key, its first record
     std::size_t unfound_ = 0;
 };
 

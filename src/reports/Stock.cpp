@@ -131,7 +131,7 @@ void TStockForm::ValueListing(const std::vector<std::string>& listing) {
     const char* read = nullptr;
     for (std::size_t i = 0; i < listing.size(); ++i) {
         InventoryRowCount = static_cast<int>(i) + 1;
-        const auto [found, stored] = products.Find(listing[i]);
+        const auto [found, stored] = products.Find(i);
         recordsRead += found > 0 ? found : products.Count();
         // Full after the first few products: no use showing it again.
         const int shown = static_cast<int>(std::min<std::int64_t>(recordsRead, main.Gauge1->MaxValue()));
