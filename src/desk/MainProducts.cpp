@@ -1,5 +1,6 @@
 // The product inventory of the main window: adding, listing, selecting,
 // updating and deleting products in Inventory.dat.
+#include <cstdint>
 #include <exception>
 
 #include "Main.h"
@@ -27,6 +28,12 @@ auto NamedIn(std::string storedName) {
     };
 }
 
+// Whole records of the file, counted past what an int holds: a file of more
+// products than Quorvane keeps may be any size.
+std::int64_t WholeRecords(ProductFile& file) {
+    return file.File().Size() / static_cast<std::int64_t>(store::ProductRecord::Size);
+}
+
 }  // namespace
 
 void TMainForm::AddProductClick() {
@@ -34,7 +41,7 @@ void TMainForm::AddProductClick() {
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
-    if (file.Count() >= store::kMaxProducts)
+    if (WholeRecords(file) >= store::kMaxProducts)
         throw platform::Error("The product " + Product->Text() + " is not added: " + Files.InventoryDat +
                               " holds " + platform::GroupedDigits(store::kMaxProducts) +
                               " products, the most Quorvane keeps.");
@@ -114,9 +121,9 @@ void TMainForm::DeleteProductClick() {
 void TMainForm::LoadProductListing() {
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
-    if (file.Count() > store::kMaxProducts)
+    if (const std::int64_t records = WholeRecords(file); records > store::kMaxProducts)
         throw platform::Error("The product listing is not loaded: " + Files.InventoryDat + " holds " +
-                              platform::GroupedDigits(file.Count()) + " products, more than the " +
+                              platform::GroupedDigits(records) + " products, more than the " +
                               platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
     std::vector<std::string> names;
     auto collect = [&](const char* stored) {

@@ -132,13 +132,23 @@ TEST_F(HugeFiles, AHelpDocumentLargerThanTheBoundIsRefusedUnread) {
     EXPECT_EQ(s.W().HelpForm->StatusBar1->Panels()[1].Text, "");
 }
 
-TEST_F(HugeFiles, AnInventoryOfMoreProductsThanQuorvaneKeepsIsNotListed) {
-    WriteSparse(s.PathOf("Inventory/Inventory.dat"), kGiB, Products({"Widget"}));
-    EXPECT_LT(PeakRiseKb([&] { s.StartAndSettle(); }), kMaxRiseKb);
-    ASSERT_FALSE(s.Messages().empty());
-    EXPECT_EQ(s.Messages().front().Text, "The product listing is not loaded: " + Path("Inventory/Inventory.dat") +
-                                             " holds 5,478,274 products, more than the 1,000,000 Quorvane keeps.");
-    EXPECT_EQ(s.Main().ProductListing->Count(), 0);
+// Counted in 64 bits: half a terabyte holds more records than an int counts.
+TEST(HugeInventory, AnInventoryOfMoreProductsThanQuorvaneKeepsIsNotListed) {
+    const struct {
+        std::uintmax_t Size;
+        const char* Products;
+    } cases[] = {{kGiB, "5,478,274"}, {500'000'000'000, "2,551,020,408"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Products);
+        harness::Session s;
+        WriteSparse(s.PathOf("Inventory/Inventory.dat"), c.Size, Products({"Widget"}));
+        EXPECT_LT(PeakRiseKb([&] { s.StartAndSettle(); }), kMaxRiseKb);
+        ASSERT_FALSE(s.Messages().empty());
+        EXPECT_EQ(s.Messages().front().Text, "The product listing is not loaded: " +
+                                                 s.PathOf("Inventory/Inventory.dat").string() + " holds " +
+                                                 c.Products + " products, more than the 1,000,000 Quorvane keeps.");
+        EXPECT_EQ(s.Main().ProductListing->Count(), 0);
+    }
 }
 
 // No product is added past the bound, so Quorvane never writes an
