@@ -22,6 +22,7 @@ constexpr std::int64_t kLineEnd = 2;
 constexpr std::int64_t kAmountText = 18;  // AmountText of the largest amount: 922337203685477.58
 constexpr std::int64_t kWholeNumber = 11;  // a 32-bit whole number: -2147483648
 constexpr std::int64_t kCountLine = 7 + kLineEnd;  // the count, at most 1,000,001
+static_assert(kMaxReportRows + 1 < 10'000'000, "the count line holds 7 digits");
 // "Date " and the date box's text, the longest search-mode text, with room
 // for any short date of a locale.
 constexpr std::int64_t kModeLine = 64 + kLineEnd;
@@ -60,6 +61,7 @@ constexpr ReportFileLayout kInventoryReportFile{
                           report_widths::Line(store::product_layout::Price.Capacity) +
                           report_widths::Line(report_widths::kAmountText)) +
         report_widths::Line(report_widths::kAmountText)};
+static_assert(kSalesReportFile.MaxBytes == 67'000'183 && kInventoryReportFile.MaxBytes == 66'000'029);
 
 struct ReportFileText {
     int Count = 0;
