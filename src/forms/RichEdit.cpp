@@ -34,8 +34,8 @@ std::string RichEdit::PlainText() const {
     return text;
 }
 
-void RichEdit::LoadFromFile(const std::string& path) {
-    RtfText text = ReadRtfStyledFile(path);
+void RichEdit::LoadFromFile(const std::string& path, std::int64_t maxBytes) {
+    RtfText text = ReadRtfStyledFile(path, maxBytes);
     lines_ = std::move(text.Lines);
     styles_ = std::move(text.Styles);
     if (!styles_.empty()) styles_.resize(lines_.size());
