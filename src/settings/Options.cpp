@@ -37,6 +37,7 @@ struct MenuLine {
 const MenuLine kInvoiceMenu[] = {
     {0, "OpenInvoiceDatabase", "Open Invoice Database"},
     {0, "OpenInventoryDatabase", "Open Inventory Database"},
+    {0, "ImportProductsCsv1", "Import Products From CSV..."},
     {0, "N1", "-"},
     {0, "SaveInvoice", "Save Invoice Database As..."},
     {0, "SaveInventory", "Save Inventory Database As..."},
@@ -92,6 +93,7 @@ const MenuLine kHelpMenu[] = {
     {1, "AddLabor1", "Add Labor"},
     {1, "Invoice2", "Invoice"},
     {2, "DatabaseFileTools1", "Database File Tools"},
+    {2, "ImportProductsCsv2", "Import Products From CSV"},
     {2, "EmailInvoice1", "Email Invoice"},
     {2, "CustomerFolder1", "Customer Folder"},
     {2, "InvoiceReportEditor1", "Invoice Report/Editor"},
@@ -194,6 +196,7 @@ void TOptionsForm::DeclareMenu() {
     MenuCommand(*this, "InvoiceEditor1").OnClick = [this] { InvoiceEditor1Click(); };
     MenuCommand(*this, "ProductsAnalysis1").SetEnabled(false);
     WireDatabaseTools();
+    WireProductImport();
     WireReportCommands();
 }
 

@@ -68,6 +68,11 @@ public:
     void DeleteInvoiceDataFile1Click();
     void DeleteInventoryFile1Click();
 
+    // --- products from a CSV file (OptionsProductImport.cpp) ---
+    forms::FileDialog* ImportDialog1;
+    void WireProductImport();
+    void ImportProductsCsv1Click();
+
     // --- the report commands (OptionsReports.cpp) ---
     void InvoiceReport1Click();
     void ReportEditor1Click();

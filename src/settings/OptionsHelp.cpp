@@ -36,6 +36,7 @@ const std::pair<const char*, const char*> kHelpCommands[] = {
     {"AddShipping1", "Add Shipping:"},
     {"AddLabor1", "Add Labor:"},
     {"DatabaseFileTools1", "Database File Tools:"},
+    {"ImportProductsCsv2", "Import Products From CSV:"},
     {"EmailInvoice1", "Email Invoice:"},
     {"CustomerFolder1", "Customer Folder:"},
     {"InvoiceReportEditor1", "Invoice Report/Editor:"},

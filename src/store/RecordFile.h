@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "RecordBatch.h"
 #include "RecordReader.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
@@ -98,9 +99,24 @@ public:
     // cut back off, so a failure reported is a record not stored. A first
     // record also puts the file's name on the disk.
     void Append(const Record& buffer) {
+        char bytes[Record::Size];
+        buffer.Encode(bytes);
+        AppendBytes(bytes, Record::Size);
+    }
+    // The records of the batch appended as Append appends one: one write of
+    // them all and one flush, so that after a failure, or a power cut, the
+    // file holds all of them or none.
+    void AppendBatch(const RecordBatch<Record>& batch) {
+        if (!batch.Empty()) AppendBytes(batch.Bytes().data(), batch.Bytes().size());
+    }
+    void Close() { file_.Close(); }
+
+private:
+    RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
+    void AppendBytes(const char* bytes, std::size_t size) {
         const std::int64_t before = file_.Position();
-        Write(buffer);
         try {
+            file_.Write(bytes, size);
             file_.Flush();
         } catch (...) {
             CutBackTo(before);
@@ -108,10 +124,6 @@ public:
         }
         if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
     }
-    void Close() { file_.Close(); }
-
-private:
-    RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
     void CutBackTo(std::int64_t size) {
         try {
             file_.Truncate(size);

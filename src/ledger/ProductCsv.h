@@ -1,0 +1,78 @@
+#pragma once
+// The lines of a products CSV file checked as Add product checks one
+// product: a header naming the columns, then one product a line. Every line
+// is checked before anything is stored; the products of a file without an
+// error are kept as the records Add product would store for them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "CsvReader.h"
+#include "store/ProductRecord.h"
+#include "store/RecordBatch.h"
+
+namespace ledger {
+
+// The columns a header may name, in the order of the record's fields.
+struct ProductColumn {
+    const char* Name;   // as the header names it, in any letter case
+    const char* Label;  // the main window's label of the box, naming the field in errors
+    store::FieldSpec Field;
+    std::string store::ProductRecord::*Member;
+    bool Required;
+};
+extern const std::array<ProductColumn, 10> kProductColumns;
+
+// The errors found, each "Line 7: ...", in the order of the lines; only the
+// first few are kept, the rest counted.
+struct LineErrors {
+    static constexpr std::size_t kKept = 10;
+    std::vector<std::string> First;
+    std::int64_t Count = 0;
+
+    void Add(std::int64_t line, const std::string& text);
+    bool Empty() const { return Count == 0; }
+};
+
+enum class CsvText { Utf8, Windows1252 };
+
+class ProductCsvCheck {
+public:
+    // The stored names are the product fields' bytes of the records already
+    // in the inventory, of which there are storedCount.
+    ProductCsvCheck(CsvText text, const std::unordered_set<std::string>& storedNames, std::int64_t storedCount);
+
+    // Takes the header, then each product; false once the rest cannot be
+    // checked (a header that does not name the columns).
+    bool Take(const CsvRecord& record);
+    // The end of the file.
+    void Finish();
+
+    const LineErrors& Errors() const { return errors_; }
+    // The records of the products, when no line has an error.
+    const store::RecordBatch<store::ProductRecord>& Products() const { return products_; }
+
+private:
+    bool TakeHeader(const CsvRecord& record);
+    void TakeProduct(const CsvRecord& record);
+    // The first thing wrong with the product line, or nothing.
+    std::string ProductRefusal(const CsvRecord& record, store::ProductRecord& product);
+    std::string Decoded(const std::string& bytes) const;
+
+    CsvText text_;
+    const std::unordered_set<std::string>& storedNames_;
+    std::int64_t storedCount_;
+    bool headerSeen_ = false;
+    std::int64_t headerFields_ = 0;
+    std::array<int, 10> fieldOf_{};  // the field of the line each column is, or -1
+    std::int64_t productLines_ = 0;
+    bool boundReported_ = false;
+    std::unordered_map<std::string, std::int64_t> lineOfName_;  // stored bytes of each name in the file
+    LineErrors errors_;
+    store::RecordBatch<store::ProductRecord> products_;
+};
+
+}  // namespace ledger

@@ -1,0 +1,115 @@
+#include "ProductImport.h"
+
+#include <optional>
+#include <unordered_set>
+
+#include "platform/Convert.h"
+#include "platform/Errors.h"
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+#include "store/RecordFile.h"
+
+namespace ledger {
+
+namespace {
+
+using ProductFile = store::RecordFile<store::ProductRecord>;
+
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+platform::Error TooLarge(const std::string& path) {
+    return platform::Error("No product is added from " + path + ": it is larger than " +
+                           platform::GroupedDigits(kMaxProductCsvBytes) + " bytes, more than a CSV file of " +
+                           platform::GroupedDigits(store::kMaxProducts) + " products needs.");
+}
+
+struct StoredInventory {
+    std::unordered_set<std::string> Names;  // the stored bytes of each product name
+    std::int64_t Count = 0;
+};
+
+StoredInventory ReadStoredNames(const std::string& inventoryDat) {
+    StoredInventory stored;
+    if (!platform::Files().Exists(inventoryDat)) return stored;
+    auto file = ProductFile::OpenForReading(inventoryDat);
+    stored.Count = file.File().Size() / static_cast<std::int64_t>(store::ProductRecord::Size);
+    if (stored.Count > store::kMaxProducts)
+        throw platform::Error("No product is added: " + inventoryDat + " holds " +
+                              platform::GroupedDigits(stored.Count) + " products, more than the " +
+                              platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
+    stored.Names.reserve(static_cast<std::size_t>(stored.Count));
+    store::ProductRecord buffer;
+    file.ScanUntil(buffer, [&](const char* record) {
+        stored.Names.emplace(store::StoredBytes(record, store::product_layout::Product));
+        return false;
+    });
+    file.Close();
+    return stored;
+}
+
+// Reads the file from its start into the check, taking its bytes as the
+// text says; false when they are to be UTF-8 and are not.
+bool CheckLines(platform::File& csv, const std::string& path, CsvText text, ProductCsvCheck& check) {
+    bool notUtf8 = false;
+    const CsvReader* reading = nullptr;
+    CsvReader reader([&](const CsvRecord& record) {
+        if (text == CsvText::Utf8 && !reading->Utf8()) {
+            notUtf8 = true;
+            return false;
+        }
+        return check.Take(record);
+    });
+    reading = &reader;
+    std::string block(kBlockBytes, '\0');
+    std::int64_t read = 0;
+    for (std::size_t n; (n = csv.Read(block.data(), block.size())) > 0;) {
+        read += static_cast<std::int64_t>(n);
+        if (read > kMaxProductCsvBytes) throw TooLarge(path);  // grown since it was opened
+        if (!reader.Take({block.data(), n})) break;
+    }
+    reader.Finish();
+    if (notUtf8) return false;
+    check.Finish();
+    return true;
+}
+
+}  // namespace
+
+ProductImport ImportProducts(const std::string& csvPath, const std::string& inventoryDat) {
+    platform::File csv(csvPath, platform::OpenMode::Read);
+    if (csv.Size() > kMaxProductCsvBytes) throw TooLarge(csvPath);
+    const StoredInventory stored = ReadStoredNames(inventoryDat);
+    std::optional<ProductCsvCheck> check;
+    check.emplace(CsvText::Utf8, stored.Names, stored.Count);
+    if (!CheckLines(csv, csvPath, CsvText::Utf8, *check)) {
+        csv.Seek(0);
+        check.emplace(CsvText::Windows1252, stored.Names, stored.Count);
+        CheckLines(csv, csvPath, CsvText::Windows1252, *check);
+    }
+    csv.Close();
+
+    ProductImport result;
+    result.Errors = check->Errors();
+    if (!result.Errors.Empty() || check->Products().Empty()) return result;
+    auto file = ProductFile::OpenForScanAndAppend(inventoryDat);
+    if (file.EndsInPartRecord()) throw platform::InOutError(platform::kReadBeyondEnd);
+    file.File().Seek(file.File().Size());
+    file.AppendBatch(check->Products());
+    result.Added = check->Products().Count();
+    // The products are on the disk: a close that fails now loses nothing.
+    try {
+        file.Close();
+    } catch (const std::exception&) {
+    }
+    return result;
+}
+
+std::string ImportRefusalText(const LineErrors& errors, const std::string& fileName) {
+    std::string text = "No product is added from " + fileName + ":";
+    for (const std::string& error : errors.First) text += "\n" + error;
+    const std::int64_t more = errors.Count - static_cast<std::int64_t>(errors.First.size());
+    if (more > 0) text += "\nand " + std::to_string(more) + " more.";
+    return text;
+}
+
+}  // namespace ledger
