@@ -105,6 +105,17 @@ std::vector<Action> Actions() {
              d.s.Press("MainForm", "AddProduct");
          },
          [](Desk& d) { return d.StockOf("Gizmo") == 7; }, [](Desk& d) { return d.Listed("Gizmo"); }, 7},
+        // Every product of the file is stored, or none.
+        {"import products", {FaultOp::Any},
+         [](Desk& d) {
+             harness::WriteFile(d.s.PathOf("Xport/products.csv"), "product,price,stock\nGizmo,2.00,7\nBolt,0.10,5\n");
+         },
+         [](Desk& d) {
+             d.s.Backend.ChooseFile(d.s.PathOf("Xport/products.csv").string());
+             d.s.Menu("ImportProductsCsv1");
+         },
+         [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Bolt") == 5; },
+         [](Desk& d) { return d.Shown("2 products added from products.csv."); }, 12},
         {"update product", {FaultOp::Any},
          [](Desk& d) { d.s.PickItem("MainForm", "ProductListing", 1); },
          [](Desk& d) {

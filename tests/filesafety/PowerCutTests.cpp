@@ -69,6 +69,10 @@ struct Desk : deskops::SavedFiles {
         s.Main().WeightOz->SetText("1");
         s.Press("MainForm", "AddProduct");
     }
+    // Two products in a CSV file, added by the import.
+    void WriteProductsCsv() {
+        harness::WriteFile(s.PathOf("Xport/products.csv"), "product,price,stock\nGizmo,2.00,7\nBolt,0.10,5\n");
+    }
     void Choose(const std::string& file, const char* command) {
         s.Backend.ChooseFile(s.PathOf(file).string());
         s.Menu(command);
@@ -101,6 +105,15 @@ std::vector<Action> Actions() {
     const auto gizmo = [](Desk& d) { return d.StockOf("Gizmo") == 7; };
     const auto gizmoListed = [](Desk& d) { return d.Listed("Gizmo"); };
     const auto saveSale = [](Desk& d) { d.s.Press("MainForm", "SaveSale"); };
+    const auto importProducts = [](Desk& d) { d.Choose("Xport/products.csv", "ImportProductsCsv1"); };
+    // All of the file or none of it, whenever the power goes.
+    const auto imported = [](std::size_t before) {
+        return [before](Desk& d) {
+            const std::size_t products = d.Products().size();
+            EXPECT_TRUE(products == before || products == before + 2) << "a part of the file is stored";
+            return d.StockOf("Gizmo") == 7 && d.StockOf("Bolt") == 5;
+        };
+    };
     const auto findFirst = [](Desk& d) {
         d.StartSaved();
         d.FindAt(1);
@@ -133,6 +146,19 @@ std::vector<Action> Actions() {
              d.AddGizmo();
          },
          gizmoListed, gizmo},
+        {"import products",
+         [](Desk& d) {
+             d.StartSaved();
+             d.WriteProductsCsv();
+         },
+         importProducts, shown("2 products added from products.csv."), imported(2)},
+        // The file's name must last with the first products.
+        {"first products from a file",
+         [](Desk& d) {
+             d.StartSaved(false);
+             d.WriteProductsCsv();
+         },
+         importProducts, shown("2 products added from products.csv."), imported(0)},
         {"update product",
          [](Desk& d) {
              d.StartSaved();

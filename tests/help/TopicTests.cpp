@@ -74,6 +74,7 @@ const HelpTrigger kTriggers[] = {
     {Trigger::Menu, "", "AddShipping1", "Add Shipping:"},
     {Trigger::Menu, "", "AddLabor1", "Add Labor:"},
     {Trigger::Menu, "", "DatabaseFileTools1", "Database File Tools:"},
+    {Trigger::Menu, "", "ImportProductsCsv2", "Import Products From CSV:"},
     {Trigger::Menu, "", "EmailInvoice1", "Email Invoice:"},
     {Trigger::Menu, "", "CustomerFolder1", "Customer Folder:"},
     {Trigger::Menu, "", "InvoiceReportEditor1", "Invoice Report/Editor:"},
