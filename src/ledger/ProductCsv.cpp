@@ -122,46 +122,52 @@ bool ProductCsvCheck::TakeHeader(const CsvRecord& record) {
 
 void ProductCsvCheck::TakeProduct(const CsvRecord& record) {
     if (record.Blank()) return;
-    ++productLines_;
-    if (storedCount_ + productLines_ > store::kMaxProducts && !boundReported_) {
-        boundReported_ = true;
-        errors_.Add(record.Line, "Inventory.dat would hold more than the " +
-                                     platform::GroupedDigits(store::kMaxProducts) + " products Quorvane keeps");
-    }
     ProductRecord product;
-    const std::string refusal = ProductRefusal(record, product);
-    if (!refusal.empty()) errors_.Add(record.Line, refusal);
-    if (errors_.Empty())
+    Refusal refusal = ProductRefusal(record, product);
+    if (refusal.Text.empty() && storedCount_ + ++newProducts_ > store::kMaxProducts && !boundReported_) {
+        boundReported_ = true;
+        refusal.Text = "Inventory.dat would hold more than the " + platform::GroupedDigits(store::kMaxProducts) +
+                       " products Quorvane keeps";
+    }
+    if (!refusal.Text.empty()) errors_.Add(record.Line, refusal.Text);
+    if (refusal.StoredName) ++storedNamed_;
+    if (errors_.Count > storedNamed_) {
+        // None of them is stored.
+        if (!products_.Empty()) products_ = {};
+        updates_.clear();
+    } else if (refusal.StoredName) {
+        updates_[platform::ToAnsi(product.Product)] = {product.Price, product.Stock};
+    } else if (refusal.Text.empty()) {
         products_.Add(product);
-    else if (!products_.Empty())
-        products_ = {};  // none of them is stored
+    }
 }
 
-std::string ProductCsvCheck::ProductRefusal(const CsvRecord& record, ProductRecord& product) {
-    if (record.Fault != CsvFault::None) return FaultText(record.Fault);
+ProductCsvCheck::Refusal ProductCsvCheck::ProductRefusal(const CsvRecord& record, ProductRecord& product) {
+    if (record.Fault != CsvFault::None) return {FaultText(record.Fault)};
     if (record.FieldCount != headerFields_)
-        return std::to_string(record.FieldCount) + " fields where the header has " + std::to_string(headerFields_);
+        return {std::to_string(record.FieldCount) + " fields where the header has " + std::to_string(headerFields_)};
     for (std::size_t c = 0; c < kProductColumns.size(); ++c) {
         const ProductColumn& column = kProductColumns[c];
         if (fieldOf_[c] < 0) continue;
         const CsvField& field = record.Fields[static_cast<std::size_t>(fieldOf_[c])];
         const std::string tooLong =
             std::string(column.Label) + " must be at most " + std::to_string(column.Field.Capacity) + " characters";
-        if (field.Cut) return tooLong;
+        if (field.Cut) return {tooLong};
         std::string text = Decoded(field.Bytes);
         if (const std::string bad = Unstorable(text); !bad.empty())
-            return std::string(column.Label) + " holds " + Quoted(bad) + ", a character Quorvane cannot store";
-        if (platform::CharCount(text) > column.Field.Capacity) return tooLong;
+            return {std::string(column.Label) + " holds " + Quoted(bad) + ", a character Quorvane cannot store"};
+        if (platform::CharCount(text) > column.Field.Capacity) return {tooLong};
         product.*column.Member = std::move(text);
     }
-    if (product.Product.empty()) return "Product must not be empty";
+    if (product.Product.empty()) return {"Product must not be empty"};
     // The first line of a name is kept whatever else is wrong with it, so a
     // second line of it is named as one.
     const auto [first, isFirst] = lineOfName_.try_emplace(platform::ToAnsi(product.Product), record.Line);
-    if (const auto refusal = ProductFieldsRefusal(product.Price, product.Stock, product.WeightOz)) return *refusal;
+    if (const auto refusal = ProductFieldsRefusal(product.Price, product.Stock, product.WeightOz)) return {*refusal};
+    if (!isFirst)
+        return {"The product " + Quoted(product.Product) + " is also on line " + std::to_string(first->second)};
     if (storedNames_.contains(first->first))
-        return "This product " + Quoted(product.Product) + " is currently in the product listing!!!";
-    if (!isFirst) return "The product " + Quoted(product.Product) + " is also on line " + std::to_string(first->second);
+        return {"This product " + Quoted(product.Product) + " is currently in the product listing!!!", true};
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "CsvReader.h"
@@ -52,14 +53,27 @@ public:
     void Finish();
 
     const LineErrors& Errors() const { return errors_; }
-    // The records of the products, when no line has an error.
+    // The lines whose one fault is a product already in the inventory:
+    // errors that an update of those products would answer.
+    std::int64_t StoredNamed() const { return storedNamed_; }
+    bool OnlyStoredNamed() const { return storedNamed_ > 0 && errors_.Count == storedNamed_; }
+    // The records of the products not in the inventory, while no line has
+    // another error.
     const store::RecordBatch<store::ProductRecord>& Products() const { return products_; }
+    // The price and stock of each product already in the inventory, by its
+    // stored name, while no line has another error.
+    using PriceAndStock = std::pair<std::string, std::string>;
+    const std::unordered_map<std::string, PriceAndStock>& Updates() const { return updates_; }
 
 private:
+    struct Refusal {
+        std::string Text;  // empty when the line is sound
+        bool StoredName = false;
+    };
     bool TakeHeader(const CsvRecord& record);
     void TakeProduct(const CsvRecord& record);
     // The first thing wrong with the product line, or nothing.
-    std::string ProductRefusal(const CsvRecord& record, store::ProductRecord& product);
+    Refusal ProductRefusal(const CsvRecord& record, store::ProductRecord& product);
     std::string Decoded(const std::string& bytes) const;
 
     CsvText text_;
@@ -68,11 +82,13 @@ private:
     bool headerSeen_ = false;
     std::int64_t headerFields_ = 0;
     std::array<int, 10> fieldOf_{};  // the field of the line each column is, or -1
-    std::int64_t productLines_ = 0;
+    std::int64_t newProducts_ = 0;
+    std::int64_t storedNamed_ = 0;
     bool boundReported_ = false;
     std::unordered_map<std::string, std::int64_t> lineOfName_;  // stored bytes of each name in the file
     LineErrors errors_;
     store::RecordBatch<store::ProductRecord> products_;
+    std::unordered_map<std::string, PriceAndStock> updates_;
 };
 
 }  // namespace ledger

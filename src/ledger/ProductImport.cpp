@@ -23,30 +23,6 @@ platform::Error TooLarge(const std::string& path) {
                            platform::GroupedDigits(store::kMaxProducts) + " products needs.");
 }
 
-struct StoredInventory {
-    std::unordered_set<std::string> Names;  // the stored bytes of each product name
-    std::int64_t Count = 0;
-};
-
-StoredInventory ReadStoredNames(const std::string& inventoryDat) {
-    StoredInventory stored;
-    if (!platform::Files().Exists(inventoryDat)) return stored;
-    auto file = ProductFile::OpenForReading(inventoryDat);
-    stored.Count = file.File().Size() / static_cast<std::int64_t>(store::ProductRecord::Size);
-    if (stored.Count > store::kMaxProducts)
-        throw platform::Error("No product is added: " + inventoryDat + " holds " +
-                              platform::GroupedDigits(stored.Count) + " products, more than the " +
-                              platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
-    stored.Names.reserve(static_cast<std::size_t>(stored.Count));
-    store::ProductRecord buffer;
-    file.ScanUntil(buffer, [&](const char* record) {
-        stored.Names.emplace(store::StoredBytes(record, store::product_layout::Product));
-        return false;
-    });
-    file.Close();
-    return stored;
-}
-
 // Reads the file from its start into the check, taking its bytes as the
 // text says; false when they are to be UTF-8 and are not.
 bool CheckLines(platform::File& csv, const std::string& path, CsvText text, ProductCsvCheck& check) {
@@ -75,33 +51,64 @@ bool CheckLines(platform::File& csv, const std::string& path, CsvText text, Prod
 
 }  // namespace
 
-ProductImport ImportProducts(const std::string& csvPath, const std::string& inventoryDat) {
+ProductImport::ProductImport(const std::string& csvPath, const std::string& inventoryDat)
+    : inventoryDat_(inventoryDat) {
     platform::File csv(csvPath, platform::OpenMode::Read);
     if (csv.Size() > kMaxProductCsvBytes) throw TooLarge(csvPath);
-    const StoredInventory stored = ReadStoredNames(inventoryDat);
-    std::optional<ProductCsvCheck> check;
-    check.emplace(CsvText::Utf8, stored.Names, stored.Count);
-    if (!CheckLines(csv, csvPath, CsvText::Utf8, *check)) {
+    ReadStoredNames();
+    check_.emplace(CsvText::Utf8, storedNames_, storedCount_);
+    if (!CheckLines(csv, csvPath, CsvText::Utf8, *check_)) {
         csv.Seek(0);
-        check.emplace(CsvText::Windows1252, stored.Names, stored.Count);
-        CheckLines(csv, csvPath, CsvText::Windows1252, *check);
+        check_.emplace(CsvText::Windows1252, storedNames_, storedCount_);
+        CheckLines(csv, csvPath, CsvText::Windows1252, *check_);
     }
     csv.Close();
+}
 
-    ProductImport result;
-    result.Errors = check->Errors();
-    if (!result.Errors.Empty() || check->Products().Empty()) return result;
-    auto file = ProductFile::OpenForScanAndAppend(inventoryDat);
-    if (file.EndsInPartRecord()) throw platform::InOutError(platform::kReadBeyondEnd);
-    file.File().Seek(file.File().Size());
-    file.AppendBatch(check->Products());
-    result.Added = check->Products().Count();
-    // The products are on the disk: a close that fails now loses nothing.
-    try {
-        file.Close();
-    } catch (const std::exception&) {
+void ProductImport::ReadStoredNames() {
+    if (!platform::Files().Exists(inventoryDat_)) return;
+    auto file = ProductFile::OpenForReading(inventoryDat_);
+    storedCount_ = file.File().Size() / static_cast<std::int64_t>(store::ProductRecord::Size);
+    if (storedCount_ > store::kMaxProducts)
+        throw platform::Error("No product is added: " + inventoryDat_ + " holds " +
+                              platform::GroupedDigits(storedCount_) + " products, more than the " +
+                              platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
+    storedNames_.reserve(static_cast<std::size_t>(storedCount_));
+    store::ProductRecord buffer;
+    file.ScanUntil(buffer, [&](const char* record) {
+        storedNames_.emplace(store::StoredBytes(record, store::product_layout::Product));
+        return false;
+    });
+    file.Close();
+}
+
+void ProductImport::Store(const std::string& inventoryTmp) {
+    if (check_->Updates().empty()) {
+        if (check_->Products().Empty()) return;
+        auto file = ProductFile::OpenForScanAndAppend(inventoryDat_);
+        if (file.EndsInPartRecord()) throw platform::InOutError(platform::kReadBeyondEnd);
+        file.File().Seek(file.File().Size());
+        file.AppendBatch(check_->Products());
+        // The products are on the disk: a close that fails now loses nothing.
+        try {
+            file.Close();
+        } catch (const std::exception&) {
+        }
+        return;
     }
-    return result;
+    const auto& updates = check_->Updates();
+    store::ProductRecord buffer;
+    store::RecordFileRewrite<store::ProductRecord>(
+        inventoryDat_, inventoryTmp, buffer,
+        [&](const char* stored, int, store::ProductRecord& replaced) {
+            const auto update = updates.find(std::string(store::StoredBytes(stored, store::product_layout::Product)));
+            if (update == updates.end()) return store::RewriteAction::Copy;
+            replaced = store::ProductRecord::Decode(stored);
+            replaced.Price = update->second.first;
+            replaced.Stock = update->second.second;
+            return store::RewriteAction::Replace;
+        },
+        check_->Products());
 }
 
 std::string ImportRefusalText(const LineErrors& errors, const std::string& fileName) {

@@ -20,6 +20,32 @@ void TOptionsForm::WireProductImport() {
 
 // --- handlers ---
 
+namespace {
+
+std::string Products(int count) { return std::to_string(count) + (count == 1 ? " product" : " products"); }
+
+// A second run of a file updates the products it names that the inventory
+// holds: asked first, since their price and stock are replaced.
+bool UpdateAsked(const ledger::ProductImport& import, const std::string& fileName) {
+    if (!import.OnlyStoredNamed()) return true;
+    const bool one = import.Updated() == 1;
+    std::string question = fileName + " names " + Products(import.Updated()) + (one ? " that is" : " that are") +
+                           " in the inventory already. Update " + (one ? "its" : "their") +
+                           " price and stock from the file";
+    if (import.Added() > 0) question += ", and add the " + std::to_string(import.Added()) +
+                                        (import.Added() == 1 ? " new one" : " new ones");
+    return MessageDlg(question + "?", MsgType::Confirmation, MsgButtons::OkCancel) == ModalResult::Ok;
+}
+
+std::string StoredText(const ledger::ProductImport& import, const std::string& fileName) {
+    if (import.Updated() == 0) return Products(import.Added()) + " added from " + fileName;
+    std::string text = Products(import.Updated()) + " updated";
+    if (import.Added() > 0) text += " and " + std::to_string(import.Added()) + " added";
+    return text + " from " + fileName;
+}
+
+}  // namespace
+
 // The listing is loaded again from the file, so that it shows the products
 // added in file order after the others.
 void TOptionsForm::ImportProductsCsv1Click() {
@@ -28,19 +54,20 @@ void TOptionsForm::ImportProductsCsv1Click() {
     ImportDialog1->FileName = std::filesystem::path(ImportDialog1->FileName).filename().string();
     if (!ImportDialog1->Execute()) return;
     const std::string fileName = std::filesystem::path(ImportDialog1->FileName).filename().string();
-    const ledger::ProductImport import = ledger::ImportProducts(ImportDialog1->FileName, main.Files.InventoryDat);
-    if (!import.Errors.Empty()) {
-        MessageDlg(ledger::ImportRefusalText(import.Errors, fileName), MsgType::Error, MsgButtons::Ok);
+    ledger::ProductImport import(ImportDialog1->FileName, main.Files.InventoryDat);
+    if (!import.Errors().Empty() && !import.OnlyStoredNamed()) {
+        MessageDlg(ledger::ImportRefusalText(import.Errors(), fileName), MsgType::Error, MsgButtons::Ok);
         return;
     }
-    if (import.Added == 0) {
+    if (import.Added() == 0 && import.Updated() == 0) {
         MessageDlg("No product is added: " + fileName + " holds no products.", MsgType::Information, MsgButtons::Ok);
         return;
     }
-    const std::string added =
-        std::to_string(import.Added) + (import.Added == 1 ? " product" : " products") + " added from " + fileName;
-    if (main.ShowStored(added, "the product listing could not be loaded", [&main] { main.ReloadProductListing(); }))
-        MessageDlg(added + ".", MsgType::Information, MsgButtons::Ok);
+    if (!UpdateAsked(import, fileName)) return;
+    import.Store(main.Files.InventoryTmp);
+    const std::string stored = StoredText(import, fileName);
+    if (main.ShowStored(stored, "the product listing could not be loaded", [&main] { main.ReloadProductListing(); }))
+        MessageDlg(stored + ".", MsgType::Information, MsgButtons::Ok);
 }
 
 }  // namespace settings

@@ -146,12 +146,13 @@ using RewriteDecision = std::function<RewriteAction(const char* stored, int posi
 // over the .dat in one step, the rename flushed too, so there is never a
 // moment without a whole .dat, and a rewrite that fails leaves no .tmp.
 // Records kept are copied as they are stored, in blocks; only replaced ones
-// are encoded. Afterwards, or when an error stops it, the buffer holds the
-// last record read (or the record that replaced it), as a copy record by
-// record leaves it.
+// are encoded. The records of `appended` follow the last, so that they come
+// with the changes or not at all. Afterwards, or when an error stops it, the
+// buffer holds the last record read (or the record that replaced it), as a
+// copy record by record leaves it.
 template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
-                       const RewriteDecision<Record>& decide) {
+                       const RewriteDecision<Record>& decide, const RecordBatch<Record>& appended = {}) {
     platform::File dat(datPath, platform::OpenMode::Read);
     platform::FileReplacement tmp(datPath, tmpPath);
     RecordReader reader(dat, Record::Size);
@@ -194,6 +195,7 @@ void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, R
         throw;
     }
     leaveLastInBuffer();
+    if (!appended.Empty()) tmp.Write(appended.Bytes());
     dat.Close();
     tmp.Commit();
 }

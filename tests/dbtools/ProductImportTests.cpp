@@ -158,6 +158,58 @@ TEST_F(ProductImport, Windows1252AndUtf8WithItsMarkGiveTheSameProducts) {
     EXPECT_EQ(stored[0].substr(store::product_layout::Product.Offset, 10), "\x09\x80uro Caf\xE9");
 }
 
+// The products the inventory holds keep all but their price and stock, as
+// an Up Date of those two boxes keeps them; the new ones go after the last.
+TEST_F(ProductImport, ARunOfAFileAgainUpdatesPriceAndStockAfterAQuestion) {
+    std::string csv = kHeader;
+    for (const Fields& f : kImported) csv += CsvLine(f);
+    Import(csv);
+    const std::string first = Bytes(kInventoryDat);
+    Fields bolt = kImported[0], washer = {"", "", "", "", "", "", "Washer", "0.05", "900", "0.1"};
+    bolt[0] = "Another Supplier";
+    bolt[7] = "0.30";
+    bolt[8] = "200";
+    const std::string again = std::string(kHeader) + CsvLine(bolt) + CsvLine(kImported[2]) + CsvLine(washer);
+    const std::string question =
+        "products.csv names 2 products that are in the inventory already. Update their price and stock from the "
+        "file, and add the 1 new one?";
+
+    s.Backend.Messages.clear();
+    s.Backend.Answer(forms::ModalResult::Cancel);
+    Import(again);
+    ASSERT_EQ(s.Messages().size(), 1u);
+    EXPECT_EQ(s.Messages()[0].Text, question);
+    EXPECT_EQ(s.Messages()[0].Type, MsgType::Confirmation);
+    EXPECT_EQ(Bytes(kInventoryDat), first);
+
+    s.Backend.Messages.clear();
+    Import(again);
+    ASSERT_EQ(s.Messages().size(), 2u);
+    EXPECT_EQ(s.Messages()[0].Text, question);
+    EXPECT_EQ(s.Messages()[1].Text, "2 products updated and 1 added from products.csv.");
+    EXPECT_FALSE(Exists("Inventory/Inventory.tmp"));
+    EXPECT_EQ(Listing(),
+              (std::vector<std::string>{"Bolt", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Nut", "Washer"}));
+
+    s.Backend.Messages.clear();
+    Import(std::string(kHeader) + CsvLine(kImported[2]));
+    EXPECT_EQ(s.Messages()[0].Text,
+              "products.csv names 1 product that is in the inventory already. Update its price and stock from the "
+              "file?");
+    EXPECT_EQ(s.LastMessage(), "1 product updated from products.csv.");
+
+    // The same by hand; a second session takes the boxes over, so it comes last.
+    harness::Session byHand;
+    byHand.StartAndSettle();
+    for (const Fields& f : kImported) AddByHand(byHand, f);
+    byHand.PickItem("MainForm", "ProductListing", 0);
+    byHand.Type("MainForm", "ProductPrice", "0.30");
+    byHand.Type("MainForm", "Stock", "200");
+    byHand.Press("MainForm", "UpDate");
+    AddByHand(byHand, washer);
+    EXPECT_EQ(Bytes(kInventoryDat), harness::ReadFile(byHand.PathOf(kInventoryDat)));
+}
+
 TEST_F(ProductImport, TheColumnsMayStandInAnyOrder) {
     Import(" Weight ,STOCK,Product,\"price\"\n1.5,5,Nut,0.10\n2,7,Washer,0.05\n");
     EXPECT_EQ(s.LastMessage(), "2 products added from products.csv.");

@@ -70,8 +70,8 @@ struct Desk : deskops::SavedFiles {
         s.Press("MainForm", "AddProduct");
     }
     // Two products in a CSV file, added by the import.
-    void WriteProductsCsv() {
-        harness::WriteFile(s.PathOf("Xport/products.csv"), "product,price,stock\nGizmo,2.00,7\nBolt,0.10,5\n");
+    void WriteProductsCsv(const char* second = "Bolt,0.10,5") {
+        harness::WriteFile(s.PathOf("Xport/products.csv"), "product,price,stock\nGizmo,2.00,7\n" + std::string(second));
     }
     void Choose(const std::string& file, const char* command) {
         s.Backend.ChooseFile(s.PathOf(file).string());
@@ -159,6 +159,14 @@ std::vector<Action> Actions() {
              d.WriteProductsCsv();
          },
          importProducts, shown("2 products added from products.csv."), imported(0)},
+        // A second run: the stored Widget's stock is replaced as Gizmo is added.
+        {"update products from a file",
+         [](Desk& d) {
+             d.StartSaved();
+             d.WriteProductsCsv("Widget,1.00,15");
+         },
+         importProducts, shown("1 product updated and 1 added from products.csv."),
+         [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Widget") == 15; }},
         {"update product",
          [](Desk& d) {
              d.StartSaved();

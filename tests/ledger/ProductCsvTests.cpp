@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Checked {
     std::vector<std::string> Errors;
     std::int64_t ErrorCount = 0;
     std::vector<ProductRecord> Products;
+    bool OnlyStoredNamed = false;
+    std::unordered_map<std::string, ProductCsvCheck::PriceAndStock> Updates;
 };
 
 Checked Check(const std::string& csv, CsvText text = CsvText::Utf8,
@@ -31,7 +34,7 @@ Checked Check(const std::string& csv, CsvText text = CsvText::Utf8,
     reader.Take(csv);
     reader.Finish();
     check.Finish();
-    Checked checked{check.Errors().First, check.Errors().Count, {}};
+    Checked checked{check.Errors().First, check.Errors().Count, {}, check.OnlyStoredNamed(), check.Updates()};
     const std::string& bytes = check.Products().Bytes();
     for (std::size_t at = 0; at < bytes.size(); at += ProductRecord::Size)
         checked.Products.push_back(ProductRecord::Decode(bytes.data() + at));
@@ -84,7 +87,6 @@ TEST(ProductCsv, ABadLineIsNamedByItsNumberAndNothingIsKept) {
         {"Nut,12345678901,1", "Line 2: Price must be at most 10 characters"},
         {"\xE2\x98\x83 snowman,1,1", "Line 2: Product holds \"\xE2\x98\x83\", a character Quorvane cannot store"},
         {",1,1", "Line 2: Product must not be empty"},
-        {"Widget,1,1", "Line 2: This product \"Widget\" is currently in the product listing!!!"},
         {"\"Nut\"s,1,1", "Line 2: A quoted field goes on after its closing quote"},
         {"\"Nut,1,1", "Line 2: A quoted field is not closed before the end of the file"},
     };
@@ -99,6 +101,28 @@ TEST(ProductCsv, ABadLineIsNamedByItsNumberAndNothingIsKept) {
     const Checked taken = Check("product,price,stock\nwidget,,\nWidget ,1,1\n12345678901234567890,1,1\n");
     EXPECT_EQ(taken.ErrorCount, 0) << (taken.Errors.empty() ? "" : taken.Errors[0]);
     EXPECT_EQ(taken.Products.size(), 3u);
+}
+
+// A product already in the inventory is an error, and the only kind that an
+// update of those products answers: while it is the only kind, the new
+// products and the updates are kept.
+TEST(ProductCsv, AProductInTheInventoryIsKeptForAnUpdate) {
+    const std::string csv = "product,price,stock\nBolt,1,1\nWidget,2.50,30\n";
+    const Checked update = Check(csv);
+    EXPECT_EQ(update.Errors,
+              std::vector<std::string>{"Line 3: This product \"Widget\" is currently in the product listing!!!"});
+    EXPECT_TRUE(update.OnlyStoredNamed);
+    EXPECT_EQ(update.Products, std::vector{Product("Bolt", "1", "1")});
+    EXPECT_EQ(update.Updates, (std::unordered_map<std::string, ProductCsvCheck::PriceAndStock>{{"Widget", {"2.50", "30"}}}));
+    for (const char* other : {"Nut,x,1\n", "Widget,1,1\n"}) {
+        SCOPED_TRACE(other);
+        const Checked refused = Check(csv + other);
+        EXPECT_EQ(refused.ErrorCount, 2);
+        EXPECT_FALSE(refused.OnlyStoredNamed);
+        EXPECT_TRUE(refused.Products.empty());
+        EXPECT_TRUE(refused.Updates.empty());
+    }
+    EXPECT_FALSE(Check("product,price,stock\nBolt,1,1\n").OnlyStoredNamed);
 }
 
 TEST(ProductCsv, ANameTwiceInTheFileIsNamedWithItsFirstLine) {

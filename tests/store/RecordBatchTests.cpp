@@ -3,6 +3,7 @@
 // off, so the file holds all of it or none.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,50 @@ TEST(RecordBatch, AFailedAppendLeavesNoneOfTheBatch) {
         }
         EXPECT_EQ(faulty.FaultsFired(), 1);
         EXPECT_EQ(storetest::ReadBytes(path), Bytes(kept));
+    }
+}
+
+// A rewrite that replaces a record puts the batch after the last one, in the
+// same temporary file: the .dat holds the change and the batch, or, after
+// any failing call, neither.
+TEST(RecordBatch, ARewriteAppendsTheBatchWithItsChanges) {
+    storetest::TempFolder folder;
+    const std::string dat = folder.PathOf("Inventory.dat"), tmp = folder.PathOf("Inventory.tmp");
+    const std::vector<ProductRecord> before = {Product("A"), Product("B")};
+    std::vector<ProductRecord> after = {Product("A"), Product("B"), Product("C"), Product("D")};
+    after[1].Stock = "99";
+    const auto rewrite = [&] {
+        ProductRecord buffer;
+        store::RecordFileRewrite<ProductRecord>(
+            dat, tmp, buffer,
+            [](const char* stored, int, ProductRecord& replaced) {
+                replaced = ProductRecord::Decode(stored);
+                if (replaced.Product != "B") return store::RewriteAction::Copy;
+                replaced.Stock = "99";
+                return store::RewriteAction::Replace;
+            },
+            Batch({Product("C"), Product("D")}));
+    };
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 50);
+        storetest::WriteBytes(dat, Bytes(before));
+        platform::FaultyFileSystem faulty(platform::RealFiles());
+        faulty.SetShortWrites(true);
+        faulty.FailAt(n);
+        {
+            UseFiles use(faulty);
+            try {
+                rewrite();
+            } catch (const platform::Error&) {
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(tmp));
+        if (faulty.FaultsFired() == 0) {
+            EXPECT_EQ(storetest::ReadBytes(dat), Bytes(after));
+            break;
+        }
+        EXPECT_EQ(storetest::ReadBytes(dat), Bytes(before));
     }
 }
 
