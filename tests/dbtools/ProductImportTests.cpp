@@ -210,6 +210,18 @@ TEST_F(ProductImport, ARunOfAFileAgainUpdatesPriceAndStockAfterAQuestion) {
     EXPECT_EQ(Bytes(kInventoryDat), harness::ReadFile(byHand.PathOf(kInventoryDat)));
 }
 
+// A byte that is not UTF-8 far into the file, past the first block read,
+// makes the whole file Windows-1252, its first lines too.
+TEST_F(ProductImport, ALateByteThatIsNotUtf8MakesTheWholeFileWindows1252) {
+    std::string csv = "product,price,stock\nCaf\xC3\xA9,1,1\n";
+    for (int k = 0; csv.size() < 100'000; ++k) csv += "P" + std::to_string(k) + ",1,1\n";
+    Import(csv + "Cr\xE8me,1,1\n");
+    const auto inventory = Inventory();
+    ASSERT_GT(inventory.size(), 2u);
+    EXPECT_EQ(inventory.front().Product, "Caf\xC3\x83\xC2\xA9");  // the two bytes as two characters
+    EXPECT_EQ(inventory.back().Product, "Cr\xC3\xA8me");
+}
+
 TEST_F(ProductImport, TheColumnsMayStandInAnyOrder) {
     Import(" Weight ,STOCK,Product,\"price\"\n1.5,5,Nut,0.10\n2,7,Washer,0.05\n");
     EXPECT_EQ(s.LastMessage(), "2 products added from products.csv.");
