@@ -25,11 +25,11 @@ struct CsvField {
 };
 
 struct CsvRecord {
-    std::int64_t Line = 0;          // the line of the file it starts on, from 1
-    std::vector<CsvField> Fields;   // the first kMaxKeptFields
-    std::int64_t FieldCount = 0;    // every field of the record
+    std::int64_t Line = 0;         // the line of the file it starts on, from 1
+    std::vector<CsvField> Fields;  // the first kMaxKeptFields
+    std::int64_t FieldCount = 0;   // every field of the record
     CsvFault Fault = CsvFault::None;
-    bool Blank() const;             // no field holds anything
+    bool Blank() const;  // no field holds anything
 };
 
 class CsvReader {
@@ -64,8 +64,8 @@ private:
     CsvRecord record_;
     CsvField field_;
     State state_ = State::FieldStart;
-    bool inRecord_ = false;     // a byte of the record in progress was taken
-    bool afterCr_ = false;      // the last line end was a CR: an LF right after it belongs to it
+    bool inRecord_ = false;  // a byte of the record in progress was taken
+    bool afterCr_ = false;   // the last line end was a CR: an LF right after it belongs to it
     bool stopped_ = false;
     std::int64_t line_ = 1;
     std::size_t bomMatched_ = 0;  // bytes of the byte order mark matched at the start

@@ -8,21 +8,7 @@
 
 namespace ledger {
 
-namespace P = store::product_layout;
 using store::ProductRecord;
-
-const std::array<ProductColumn, 10> kProductColumns = {{
-    {"supplier", "Supplier Name", P::SupplierName, &ProductRecord::SupplierName, false},
-    {"street", "Street Address", P::SupplierStreet, &ProductRecord::SupplierStreet, false},
-    {"city", "City", P::SupplierCity, &ProductRecord::SupplierCity, false},
-    {"state", "State", P::SupplierState, &ProductRecord::SupplierState, false},
-    {"zip", "Zip Code", P::SupplierZip, &ProductRecord::SupplierZip, false},
-    {"phone", "Phone Number", P::SupplierPhone, &ProductRecord::SupplierPhone, false},
-    {"product", "Product", P::Product, &ProductRecord::Product, true},
-    {"price", "Price", P::Price, &ProductRecord::Price, true},
-    {"stock", "Available Stock", P::Stock, &ProductRecord::Stock, true},
-    {"weight", "Weight Oz", P::WeightOz, &ProductRecord::WeightOz, false},
-}};
 
 namespace {
 

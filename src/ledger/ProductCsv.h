@@ -25,7 +25,18 @@ struct ProductColumn {
     std::string store::ProductRecord::*Member;
     bool Required;
 };
-extern const std::array<ProductColumn, 10> kProductColumns;
+inline constexpr std::array<ProductColumn, 10> kProductColumns = {{
+    {"supplier", "Supplier Name", store::product_layout::SupplierName, &store::ProductRecord::SupplierName, false},
+    {"street", "Street Address", store::product_layout::SupplierStreet, &store::ProductRecord::SupplierStreet, false},
+    {"city", "City", store::product_layout::SupplierCity, &store::ProductRecord::SupplierCity, false},
+    {"state", "State", store::product_layout::SupplierState, &store::ProductRecord::SupplierState, false},
+    {"zip", "Zip Code", store::product_layout::SupplierZip, &store::ProductRecord::SupplierZip, false},
+    {"phone", "Phone Number", store::product_layout::SupplierPhone, &store::ProductRecord::SupplierPhone, false},
+    {"product", "Product", store::product_layout::Product, &store::ProductRecord::Product, true},
+    {"price", "Price", store::product_layout::Price, &store::ProductRecord::Price, true},
+    {"stock", "Available Stock", store::product_layout::Stock, &store::ProductRecord::Stock, true},
+    {"weight", "Weight Oz", store::product_layout::WeightOz, &store::ProductRecord::WeightOz, false},
+}};
 
 // The errors found, each "Line 7: ...", in the order of the lines; only the
 // first few are kept, the rest counted.

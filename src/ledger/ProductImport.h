@@ -13,17 +13,16 @@
 namespace ledger {
 
 namespace product_csv_widths {
-// A field at its longest: quoted, each character three bytes of UTF-8 (or a
-// doubled quote).
-constexpr std::int64_t Field(store::FieldSpec field) { return 2 + 3 * static_cast<std::int64_t>(field.Capacity); }
 constexpr std::int64_t kByteOrderMark = 3;
-constexpr std::int64_t kLine = Field(store::product_layout::SupplierName) +
-                               Field(store::product_layout::SupplierStreet) +
-                               Field(store::product_layout::SupplierCity) +
-                               Field(store::product_layout::SupplierState) + Field(store::product_layout::SupplierZip) +
-                               Field(store::product_layout::SupplierPhone) + Field(store::product_layout::Product) +
-                               Field(store::product_layout::Price) + Field(store::product_layout::Stock) +
-                               Field(store::product_layout::WeightOz) + 9 + 2;  // the commas, CR LF
+// A line of every field at its longest: quoted, each character three bytes
+// of UTF-8 (or a doubled quote), a comma after each but the last, CR LF.
+constexpr std::int64_t Line() {
+    std::int64_t bytes = 2 - 1;
+    for (const ProductColumn& column : kProductColumns)
+        bytes += 2 + 3 * static_cast<std::int64_t>(column.Field.Capacity) + 1;
+    return bytes;
+}
+constexpr std::int64_t kLine = Line();
 }  // namespace product_csv_widths
 
 // The largest CSV file the most products Quorvane keeps can need: a header

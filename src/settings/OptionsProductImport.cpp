@@ -32,8 +32,9 @@ bool UpdateAsked(const ledger::ProductImport& import, const std::string& fileNam
     std::string question = fileName + " names " + Products(import.Updated()) + (one ? " that is" : " that are") +
                            " in the inventory already. Update " + (one ? "its" : "their") +
                            " price and stock from the file";
-    if (import.Added() > 0) question += ", and add the " + std::to_string(import.Added()) +
-                                        (import.Added() == 1 ? " new one" : " new ones");
+    if (import.Added() > 0)
+        question +=
+            ", and add the " + std::to_string(import.Added()) + (import.Added() == 1 ? " new one" : " new ones");
     return MessageDlg(question + "?", MsgType::Confirmation, MsgButtons::OkCancel) == ModalResult::Ok;
 }
 

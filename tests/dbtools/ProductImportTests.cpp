@@ -39,8 +39,8 @@ protected:
 using Fields = std::array<std::string, 10>;
 
 void AddByHand(harness::Session& s, const Fields& f) {
-    const char* boxes[] = {"SupplierName", "SupplierStreet", "SupplierCity", "SupplierState", "SupplierZip",
-                           "SupplierPhone", "Product", "ProductPrice", "Stock", "WeightOz"};
+    const char* boxes[] = {"SupplierName",  "SupplierStreet", "SupplierCity", "SupplierState", "SupplierZip",
+                           "SupplierPhone", "Product",        "ProductPrice", "Stock",         "WeightOz"};
     for (std::size_t k = 0; k < f.size(); ++k) s.Type("MainForm", boxes[k], f[k]);
     s.Press("MainForm", "AddProduct");
 }
@@ -48,7 +48,10 @@ void AddByHand(harness::Session& s, const Fields& f) {
 const Fields kWidget = {"Acme", "", "", "", "", "", "Widget", "1.00", "10", "1"};
 const std::vector<Fields> kImported = {
     {"Acme, Inc.", "1 Main St", "Dover", "DE", "19901", "555-0100", "Bolt", "0.25", "240", "0.5"},
-    {"Caf\xC3\xA9 Supply \"East\"", "", "", "", "", "", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "12.50", "6", ""},
+    {"Caf\xC3\xA9 Supply \"East\"", "", "", "", "", "",
+     "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+     "e",
+     "12.50", "6", ""},
     {"", "", "", "", "", "", "Nut", "", "", ""},
 };
 
@@ -73,7 +76,10 @@ TEST_F(ProductImport, AFileWithoutABadLineAddsEveryProductAsAddProductWould) {
     ASSERT_EQ(s.Messages().size(), 1u) << s.LastMessage();
     EXPECT_EQ(s.Messages()[0].Text, "3 products added from products.csv.");
     EXPECT_EQ(s.Messages()[0].Type, MsgType::Information);
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"Widget", "Bolt", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Nut"}));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Widget", "Bolt",
+                                                   "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                                   "e",
+                                                   "Nut"}));
     EXPECT_EQ(s.Main().ProductListing->ItemIndex(), 0);  // loaded again, the first product shown
     EXPECT_EQ(s.Text("MainForm", "Product"), "Widget");
     EXPECT_FALSE(Exists("Inventory/Inventory.tmp"));
@@ -134,8 +140,11 @@ TEST_F(ProductImport, AFileWithBadLinesAddsNothingAndNamesThem) {
 // with its byte order mark and CR LF lines; a fresh inventory is made.
 TEST_F(ProductImport, Windows1252AndUtf8WithItsMarkGiveTheSameProducts) {
     const std::string files[] = {
-        "product,price,stock,supplier\n\x80uro Caf\xE9,1.50,3,\x93" "Fa\xE7" "ade\x94 Ltd\nNa\xEFve,2,4,\n",
-        "\xEF\xBB\xBFproduct,price,stock,supplier\r\n\xE2\x82\xACuro Caf\xC3\xA9,1.50,3,\xE2\x80\x9C" "Fa\xC3\xA7"
+        "product,price,stock,supplier\n\x80uro Caf\xE9,1.50,3,\x93"
+        "Fa\xE7"
+        "ade\x94 Ltd\nNa\xEFve,2,4,\n",
+        "\xEF\xBB\xBFproduct,price,stock,supplier\r\n\xE2\x82\xACuro Caf\xC3\xA9,1.50,3,\xE2\x80\x9C"
+        "Fa\xC3\xA7"
         "ade\xE2\x80\x9D Ltd\r\nNa\xC3\xAFve,2,4,\r\n",
     };
     std::vector<std::string> stored;
@@ -149,7 +158,10 @@ TEST_F(ProductImport, Windows1252AndUtf8WithItsMarkGiveTheSameProducts) {
         EXPECT_EQ(fresh.LastMessage(), "2 products added from products.csv.");
         EXPECT_EQ(fresh.Main().ProductListing->Items(),
                   (std::vector<std::string>{"\xE2\x82\xACuro Caf\xC3\xA9", "Na\xC3\xAFve"}));
-        EXPECT_EQ(fresh.Text("MainForm", "SupplierName"), "\xE2\x80\x9C" "Fa\xC3\xA7" "ade\xE2\x80\x9D Ltd");
+        EXPECT_EQ(fresh.Text("MainForm", "SupplierName"),
+                  "\xE2\x80\x9C"
+                  "Fa\xC3\xA7"
+                  "ade\xE2\x80\x9D Ltd");
         stored.push_back(harness::ReadFile(fresh.PathOf(kInventoryDat)));
     }
     ASSERT_EQ(stored[0].size(), 2 * ProductRecord::Size);
@@ -188,8 +200,10 @@ TEST_F(ProductImport, ARunOfAFileAgainUpdatesPriceAndStockAfterAQuestion) {
     EXPECT_EQ(s.Messages()[0].Text, question);
     EXPECT_EQ(s.Messages()[1].Text, "2 products updated and 1 added from products.csv.");
     EXPECT_FALSE(Exists("Inventory/Inventory.tmp"));
-    EXPECT_EQ(Listing(),
-              (std::vector<std::string>{"Bolt", "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e", "Nut", "Washer"}));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Bolt",
+                                                   "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                                   "e",
+                                                   "Nut", "Washer"}));
 
     s.Backend.Messages.clear();
     Import(std::string(kHeader) + CsvLine(kImported[2]));

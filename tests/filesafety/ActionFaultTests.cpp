@@ -115,18 +115,21 @@ std::vector<Action> Actions() {
              d.s.Menu("ImportProductsCsv1");
          },
          [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Bolt") == 5; },
-         [](Desk& d) { return d.Shown("2 products added from products.csv."); }, 12},
+         [](Desk& d) { return d.Shown("2 products added from products.csv."); },
+         12},
         // A second run: the stock of the product stored already is replaced.
         {"update products from a file", {FaultOp::Any},
          [](Desk& d) {
-             harness::WriteFile(d.s.PathOf("Xport/products.csv"), "product,price,stock\nGizmo,2.00,7\nWidget,1.00,15\n");
+             harness::WriteFile(d.s.PathOf("Xport/products.csv"),
+                                "product,price,stock\nGizmo,2.00,7\nWidget,1.00,15\n");
          },
          [](Desk& d) {
              d.s.Backend.ChooseFile(d.s.PathOf("Xport/products.csv").string());
              d.s.Menu("ImportProductsCsv1");
          },
          [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Widget") == 15; },
-         [](Desk& d) { return d.Shown("1 product updated and 1 added from products.csv."); }, 12},
+         [](Desk& d) { return d.Shown("1 product updated and 1 added from products.csv."); },
+         12},
         {"update product", {FaultOp::Any},
          [](Desk& d) { d.s.PickItem("MainForm", "ProductListing", 1); },
          [](Desk& d) {

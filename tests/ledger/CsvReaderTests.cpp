@@ -60,17 +60,38 @@ TEST(CsvReader, ReadsRecordsInEveryBlockSize) {
         {"a lone CR ends a line", "a\r1\r", {{{"a"}, {"1"}}, {1, 2}, {none, none}}},
         {"empty fields", ",a,\n", {{{"", "a", ""}}, {1}, {none}}},
         {"a blank line is an empty record", "a\n\nb\n", {{{"a"}, {""}, {"b"}}, {1, 2, 3}, {none, none, none}}},
-        {"quotes, commas and doubled quotes", "\"a,b\",\"say \"\"hi\"\"\",\"\"\n",
+        {"quotes, commas and doubled quotes",
+         "\"a,b\",\"say \"\"hi\"\"\",\"\"\n",
          {{{"a,b", "say \"hi\"", ""}}, {1}, {none}}},
-        {"line breaks in a quoted field; the record keeps its first line", "x\n\"one\r\ntwo\nthree\",y\nz\n",
+        {"line breaks in a quoted field; the record keeps its first line",
+         "x\n\"one\r\ntwo\nthree\",y\nz\n",
          {{{"x"}, {"one\r\ntwo\nthree", "y"}, {"z"}}, {1, 2, 5}, {none, none, none}}},
         {"a quote inside a plain field is a character", "12\" pipe,b\n", {{{"12\" pipe", "b"}}, {1}, {none}}},
-        {"the byte order mark is skipped", "\xEF\xBB\xBF" "a,b\n", {{{"a", "b"}}, {1}, {none}}},
-        {"bytes like the mark's first are data", "\xEF\xBB" "a\n", {{{"\xEF\xBB" "a"}}, {1}, {none}, false}},
-        {"a mark in the middle is data", "a\n\xEF\xBB\xBF" "b\n", {{{"a"}, {"\xEF\xBB\xBF" "b"}}, {1, 2}, {none, none}}},
-        {"an unclosed quote runs to the end", "a\n\"b,c\nd\n",
+        {"the byte order mark is skipped",
+         "\xEF\xBB\xBF"
+         "a,b\n",
+         {{{"a", "b"}}, {1}, {none}}},
+        {"bytes like the mark's first are data",
+         "\xEF\xBB"
+         "a\n",
+         {{{"\xEF\xBB"
+            "a"}},
+          {1},
+          {none},
+          false}},
+        {"a mark in the middle is data",
+         "a\n\xEF\xBB\xBF"
+         "b\n",
+         {{{"a"},
+           {"\xEF\xBB\xBF"
+            "b"}},
+          {1, 2},
+          {none, none}}},
+        {"an unclosed quote runs to the end",
+         "a\n\"b,c\nd\n",
          {{{"a"}, {"b,c\nd\n"}}, {1, 2}, {none, CsvFault::UnclosedQuote}}},
-        {"text after a closing quote", "\"a\"b,c\nd\n",
+        {"text after a closing quote",
+         "\"a\"b,c\nd\n",
          {{{"ab", "c"}, {"d"}}, {1, 2}, {CsvFault::TextAfterQuote, none}}},
         {"nothing at all", "", {}},
         {"only the mark", "\xEF\xBB\xBF", {}},
@@ -91,14 +112,14 @@ TEST(CsvReader, TellsWhetherTheBytesAreUtf8) {
         bool Utf8;
     } cases[] = {
         {"Caf\xC3\xA9,\xE2\x82\xAC 5,\xF0\x9F\x98\x80\n", true},
-        {"Caf\xE9\n", false},               // Windows-1252
-        {"\xC0\xAF\n", false},              // overlong
-        {"\xE0\x80\xAF\n", false},          // overlong, three bytes
-        {"\xED\xA0\x80\n", false},          // a surrogate
-        {"\xF4\x90\x80\x80\n", false},      // past U+10FFFF
-        {"\x80\n", false},                  // a continuation byte alone
-        {"\xC3,\xA9\n", false},             // a sequence cut by a comma
-        {"a\n\xE2\x82", false},             // cut by the end of the file
+        {"Caf\xE9\n", false},           // Windows-1252
+        {"\xC0\xAF\n", false},          // overlong
+        {"\xE0\x80\xAF\n", false},      // overlong, three bytes
+        {"\xED\xA0\x80\n", false},      // a surrogate
+        {"\xF4\x90\x80\x80\n", false},  // past U+10FFFF
+        {"\x80\n", false},              // a continuation byte alone
+        {"\xC3,\xA9\n", false},         // a sequence cut by a comma
+        {"a\n\xE2\x82", false},         // cut by the end of the file
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Bytes);

@@ -113,7 +113,8 @@ TEST(ProductCsv, AProductInTheInventoryIsKeptForAnUpdate) {
               std::vector<std::string>{"Line 3: This product \"Widget\" is currently in the product listing!!!"});
     EXPECT_TRUE(update.OnlyStoredNamed);
     EXPECT_EQ(update.Products, std::vector{Product("Bolt", "1", "1")});
-    EXPECT_EQ(update.Updates, (std::unordered_map<std::string, ProductCsvCheck::PriceAndStock>{{"Widget", {"2.50", "30"}}}));
+    EXPECT_EQ(update.Updates,
+              (std::unordered_map<std::string, ProductCsvCheck::PriceAndStock>{{"Widget", {"2.50", "30"}}}));
     for (const char* other : {"Nut,x,1\n", "Widget,1,1\n"}) {
         SCOPED_TRACE(other);
         const Checked refused = Check(csv + other);
@@ -143,8 +144,9 @@ TEST(ProductCsv, AHeaderThatDoesNotNameTheColumnsStopsTheCheck) {
         {"product,price", {"Line 1: The column \"stock\" is missing"}},
         {"product,price,stock,Price", {"Line 1: The column \"price\" is named twice"}},
         {"product,price,stock,", {"Line 1: Column 4 of the header has no name"}},
-        {"weight", {"Line 1: The column \"product\" is missing", "Line 1: The column \"price\" is missing",
-                    "Line 1: The column \"stock\" is missing"}},
+        {"weight",
+         {"Line 1: The column \"product\" is missing", "Line 1: The column \"price\" is missing",
+          "Line 1: The column \"stock\" is missing"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Header);
@@ -162,11 +164,18 @@ TEST(ProductCsv, AHeaderThatDoesNotNameTheColumnsStopsTheCheck) {
 // Windows-1252 bytes are read as their characters; stored, they are the same
 // bytes again.
 TEST(ProductCsv, Windows1252BytesAreTheirCharacters) {
-    const Checked checked =
-        Check("product,price,stock,supplier\n\x80 Caf\xE9 \x93" "Cr\xE8me\x94,1,1,Fa\xE7" "ade\n", CsvText::Windows1252);
+    const Checked checked = Check(
+        "product,price,stock,supplier\n\x80 Caf\xE9 \x93"
+        "Cr\xE8me\x94,1,1,Fa\xE7"
+        "ade\n",
+        CsvText::Windows1252);
     ASSERT_EQ(checked.Products.size(), 1u);
-    EXPECT_EQ(checked.Products[0].Product, "\xE2\x82\xAC Caf\xC3\xA9 \xE2\x80\x9C" "Cr\xC3\xA8me\xE2\x80\x9D");
-    EXPECT_EQ(checked.Products[0].SupplierName, "Fa\xC3\xA7" "ade");
+    EXPECT_EQ(checked.Products[0].Product,
+              "\xE2\x82\xAC Caf\xC3\xA9 \xE2\x80\x9C"
+              "Cr\xC3\xA8me\xE2\x80\x9D");
+    EXPECT_EQ(checked.Products[0].SupplierName,
+              "Fa\xC3\xA7"
+              "ade");
     // Twenty Windows-1252 characters fit, as twenty UTF-8 ones do.
     EXPECT_EQ(Check("product,price,stock\n" + std::string(20, '\xE9') + ",1,1\n", CsvText::Windows1252).ErrorCount, 0);
 }
@@ -176,8 +185,8 @@ TEST(ProductCsv, Windows1252BytesAreTheirCharacters) {
 TEST(ProductCsv, NoMoreProductsThanQuorvaneKeeps) {
     const Checked checked =
         Check("product,price,stock\nA,1,1\nB,1,1\nC,1,1\n", CsvText::Utf8, {}, store::kMaxProducts - 1);
-    EXPECT_EQ(checked.Errors,
-              std::vector<std::string>{"Line 3: Inventory.dat would hold more than the 1,000,000 products Quorvane keeps"});
+    EXPECT_EQ(checked.Errors, std::vector<std::string>{
+                                  "Line 3: Inventory.dat would hold more than the 1,000,000 products Quorvane keeps"});
     EXPECT_TRUE(checked.Products.empty());
     EXPECT_EQ(Check("product,price,stock\nA,1,1\n", CsvText::Utf8, {}, store::kMaxProducts - 1).Products.size(), 1u);
 }

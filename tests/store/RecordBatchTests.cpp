@@ -78,8 +78,8 @@ TEST(RecordBatch, HoldsTheRecordsAsTheyAreStored) {
 TEST(RecordBatch, AppendsInOneWriteAndOneFlush) {
     storetest::TempFolder folder;
     const std::string path = folder.PathOf("Inventory.dat");
-    const std::vector<ProductRecord> first = {Product("A"), Product("B")}, second = {Product("C"), Product("D"),
-                                                                                      Product("E")};
+    const std::vector<ProductRecord> first = {Product("A"), Product("B")},
+                                     second = {Product("C"), Product("D"), Product("E")};
     CallLog log;
     {
         UseFiles use(log);
