@@ -10,7 +10,7 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-bool CsvRecord::Blank() const {
+bool CsvRow::Blank() const {
     for (const CsvField& field : Fields)
         if (!field.Bytes.empty() || field.Cut) return false;
     return Fault == CsvFault::None;
@@ -58,7 +58,7 @@ bool CsvReader::Byte(char c) {
     }
     if (!inRecord_) {
         inRecord_ = true;
-        record_ = CsvRecord{};
+        record_ = CsvRow{};
         record_.Line = line_;
     }
     bool goOn = true;

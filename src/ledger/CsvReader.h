@@ -24,7 +24,8 @@ struct CsvField {
     bool Cut = false;   // longer than kMaxFieldBytes: only that many kept
 };
 
-struct CsvRecord {
+// One record of the file.
+struct CsvRow {
     std::int64_t Line = 0;         // the line of the file it starts on, from 1
     std::vector<CsvField> Fields;  // the first kMaxKeptFields
     std::int64_t FieldCount = 0;   // every field of the record
@@ -39,7 +40,7 @@ public:
     static constexpr std::size_t kMaxKeptFields = 64;
 
     // Called with each record as it ends; returning false stops the reading.
-    using OnRecord = std::function<bool(const CsvRecord&)>;
+    using OnRecord = std::function<bool(const CsvRow&)>;
     explicit CsvReader(OnRecord onRecord) : onRecord_(std::move(onRecord)) {}
 
     // Takes the next bytes of the file; false once a record stopped it.
@@ -61,7 +62,7 @@ private:
     void CountLineBreak(char c);
 
     OnRecord onRecord_;
-    CsvRecord record_;
+    CsvRow record_;
     CsvField field_;
     State state_ = State::FieldStart;
     bool inRecord_ = false;  // a byte of the record in progress was taken

@@ -66,7 +66,7 @@ ProductCsvCheck::ProductCsvCheck(CsvText text, const std::unordered_set<std::str
     fieldOf_.fill(-1);
 }
 
-bool ProductCsvCheck::Take(const CsvRecord& record) {
+bool ProductCsvCheck::Take(const CsvRow& record) {
     if (headerSeen_) {
         TakeProduct(record);
         return true;
@@ -79,7 +79,7 @@ void ProductCsvCheck::Finish() {
     if (!headerSeen_) errors_.Add(1, "The header naming the columns is missing");
 }
 
-bool ProductCsvCheck::TakeHeader(const CsvRecord& record) {
+bool ProductCsvCheck::TakeHeader(const CsvRow& record) {
     headerSeen_ = true;
     headerFields_ = record.FieldCount;
     const std::int64_t before = errors_.Count;
@@ -106,7 +106,7 @@ bool ProductCsvCheck::TakeHeader(const CsvRecord& record) {
     return errors_.Count == before;
 }
 
-void ProductCsvCheck::TakeProduct(const CsvRecord& record) {
+void ProductCsvCheck::TakeProduct(const CsvRow& record) {
     if (record.Blank()) return;
     ProductRecord product;
     Refusal refusal = ProductRefusal(record, product);
@@ -128,7 +128,7 @@ void ProductCsvCheck::TakeProduct(const CsvRecord& record) {
     }
 }
 
-ProductCsvCheck::Refusal ProductCsvCheck::ProductRefusal(const CsvRecord& record, ProductRecord& product) {
+ProductCsvCheck::Refusal ProductCsvCheck::ProductRefusal(const CsvRow& record, ProductRecord& product) {
     if (record.Fault != CsvFault::None) return {FaultText(record.Fault)};
     if (record.FieldCount != headerFields_)
         return {std::to_string(record.FieldCount) + " fields where the header has " + std::to_string(headerFields_)};

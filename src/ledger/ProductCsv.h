@@ -59,7 +59,7 @@ public:
 
     // Takes the header, then each product; false once the rest cannot be
     // checked (a header that does not name the columns).
-    bool Take(const CsvRecord& record);
+    bool Take(const CsvRow& record);
     // The end of the file.
     void Finish();
 
@@ -81,10 +81,10 @@ private:
         std::string Text;  // empty when the line is sound
         bool StoredName = false;
     };
-    bool TakeHeader(const CsvRecord& record);
-    void TakeProduct(const CsvRecord& record);
+    bool TakeHeader(const CsvRow& record);
+    void TakeProduct(const CsvRow& record);
     // The first thing wrong with the product line, or nothing.
-    Refusal ProductRefusal(const CsvRecord& record, store::ProductRecord& product);
+    Refusal ProductRefusal(const CsvRow& record, store::ProductRecord& product);
     std::string Decoded(const std::string& bytes) const;
 
     CsvText text_;

@@ -28,7 +28,7 @@ platform::Error TooLarge(const std::string& path) {
 bool CheckLines(platform::File& csv, const std::string& path, CsvText text, ProductCsvCheck& check) {
     bool notUtf8 = false;
     const CsvReader* reading = nullptr;
-    CsvReader reader([&](const CsvRecord& record) {
+    CsvReader reader([&](const CsvRow& record) {
         if (text == CsvText::Utf8 && !reading->Utf8()) {
             notUtf8 = true;
             return false;

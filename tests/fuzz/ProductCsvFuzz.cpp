@@ -25,7 +25,7 @@ struct Outcome {
 Outcome Run(std::string_view bytes, std::size_t block, ledger::CsvText text) {
     static const std::unordered_set<std::string> stored = {"Widget"};
     ledger::ProductCsvCheck check(text, stored, 1);
-    ledger::CsvReader reader([&](const ledger::CsvRecord& record) {
+    ledger::CsvReader reader([&](const ledger::CsvRow& record) {
         if (record.Fields.size() > ledger::CsvReader::kMaxKeptFields ||
             static_cast<std::int64_t>(record.Fields.size()) > record.FieldCount)
             std::abort();

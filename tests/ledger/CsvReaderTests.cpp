@@ -12,7 +12,7 @@ namespace {
 
 using ledger::CsvFault;
 using ledger::CsvReader;
-using ledger::CsvRecord;
+using ledger::CsvRow;
 
 struct Read {
     std::vector<std::vector<std::string>> Fields;
@@ -33,7 +33,7 @@ void PrintTo(const Read& read, std::ostream* out) {
 // The records of the bytes, given in blocks of `block` bytes (0: all at once).
 Read ReadAll(const std::string& bytes, std::size_t block = 0) {
     Read read;
-    CsvReader reader([&](const CsvRecord& record) {
+    CsvReader reader([&](const CsvRow& record) {
         std::vector<std::string> fields;
         for (const auto& field : record.Fields) fields.push_back(field.Bytes);
         read.Fields.push_back(fields);
@@ -132,7 +132,7 @@ TEST(CsvReader, TellsWhetherTheBytesAreUtf8) {
 TEST(CsvReader, ARecordIsHandedOnWithTheVerdictOfItsOwnBytes) {
     std::vector<bool> seen;
     CsvReader* reading = nullptr;
-    CsvReader reader([&](const CsvRecord&) {
+    CsvReader reader([&](const CsvRow&) {
         seen.push_back(reading->Utf8());
         return true;
     });
@@ -144,7 +144,7 @@ TEST(CsvReader, ARecordIsHandedOnWithTheVerdictOfItsOwnBytes) {
 
 TEST(CsvReader, StopsWhenARecordSaysSo) {
     int records = 0;
-    CsvReader reader([&](const CsvRecord&) { return ++records < 2; });
+    CsvReader reader([&](const CsvRow&) { return ++records < 2; });
     EXPECT_TRUE(reader.Take("a\n"));
     EXPECT_FALSE(reader.Take("b\nc\nd\n"));
     EXPECT_FALSE(reader.Take("e\n"));
@@ -155,8 +155,8 @@ TEST(CsvReader, StopsWhenARecordSaysSo) {
 // A field far too long for any stored one, and a line of very many fields,
 // are kept only in part, with their true sizes told.
 TEST(CsvReader, KeepsABoundedPartOfAHugeRecord) {
-    std::vector<CsvRecord> records;
-    CsvReader reader([&](const CsvRecord& record) {
+    std::vector<CsvRow> records;
+    CsvReader reader([&](const CsvRow& record) {
         records.push_back(record);
         return true;
     });

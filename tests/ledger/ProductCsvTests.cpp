@@ -30,7 +30,7 @@ struct Checked {
 Checked Check(const std::string& csv, CsvText text = CsvText::Utf8,
               const std::unordered_set<std::string>& stored = {"Widget"}, std::int64_t storedCount = 1) {
     ProductCsvCheck check(text, stored, storedCount);
-    ledger::CsvReader reader([&](const ledger::CsvRecord& record) { return check.Take(record); });
+    ledger::CsvReader reader([&](const ledger::CsvRow& record) { return check.Take(record); });
     reader.Take(csv);
     reader.Finish();
     check.Finish();
