@@ -60,9 +60,10 @@ public:
     std::vector<MenuItem*> Items() const;
 };
 
-enum class DialogKind { Open, Save };
+// A folder dialog chooses a folder, which it gives as its FileName.
+enum class DialogKind { Open, Save, Folder };
 
-// An open or save dialog. Execute returns true when the user chose a file.
+// An open, save or folder dialog. Execute returns true when the user chose one.
 class FileDialog : public Control {
 public:
     FileDialog(Control* parent, std::string name, DialogKind kind);
