@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kBackingUp = "Backing Up All Data......Busy";
 constexpr const char* kRestoring = "Restoring All Data......Busy";
 
-std::string Counted(std::int64_t count, const std::string& one) {
-    return std::to_string(count) + " " + one + (count == 1 ? "" : "s");
+std::string Counted(std::int64_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ void TOptionsForm::BackUpData1Click() {
     main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
     std::string done = "\"All Data\" backed up to \"" + archive + "\".";
     if (summary.LeftOut > 0)
-        done += "\n" + Counted(summary.LeftOut, "link or special file") + " in Xport left out: a backup never follows one.";
+        done += "\n" + Counted(summary.LeftOut, "link or special file", "links or special files") +
+                " in Xport left out: a backup never follows one.";
     MessageDlg(done, MsgType::Information, MsgButtons::Ok);
 }
 
@@ -72,8 +73,9 @@ void TOptionsForm::RestoreData1Click() {
     if (!RestoreDialog1->Execute()) return;
     ledger::BackupArchive archive(RestoreDialog1->FileName, main.Files);
     const ledger::BackupSummary& summary = archive.Summary();
-    if (MessageDlg("Restore the backup taken " + summary.Taken + ", holding " + Counted(summary.Products, "product") +
-                       " and " + Counted(summary.Invoices, "invoice") +
+    if (MessageDlg("Restore the backup taken " + summary.Taken + ", holding " +
+                       Counted(summary.Products, "product", "products") + " and " +
+                       Counted(summary.Invoices, "invoice", "invoices") +
                        "? Every file it holds takes the place of the one in the data folder.",
                    MsgType::Warning, MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok)
         return;
