@@ -58,7 +58,8 @@ std::vector<Source> Sources(const store::DataFiles& files, int& leftOut) {
     for (std::size_t k = 0; k < working.size(); ++k) {
         if (k < std::size(kRecordFolders)) {
             const std::string folder = files.DataFolder + "/" + std::string(kRecordFolders[k]);
-            sources.push_back({kRecordFolders[k], folder, {platform::PathKind::Folder, 0, platform::LookAt(folder).Modified}});
+            sources.push_back(
+                {kRecordFolders[k], folder, {platform::PathKind::Folder, 0, platform::LookAt(folder).Modified}});
         }
         addWorking(working[k]);
     }
@@ -142,8 +143,8 @@ private:
 
 std::string BackupName(const platform::Moment& taken) { return ArchiveName(taken); }
 
-BackupSummary BackUpDataFolder(const store::DataFiles& files, const std::string& archive,
-                               const platform::Moment& taken, forms::Gauge& gauge) {
+BackupSummary BackUpDataFolder(const store::DataFiles& files, const std::string& archive, const platform::Moment& taken,
+                               forms::Gauge& gauge) {
     BackupSummary summary;
     summary.Taken = TakenText(taken);
     const std::vector<Source> sources = Sources(files, summary.LeftOut);

@@ -102,8 +102,8 @@ NameVerdict JudgeName(const std::string& name, bool folder) {
     const std::string path = folder ? name.substr(0, name.size() - 1) : name;
     if (!StaysBelow(path)) return NameVerdict::Outside;
     if (path.compare(0, 6, "Xport/") == 0) return NameVerdict::Own;
-    if (folder) return path == "Inventory" || path == "Invoices" || path == kExport ? NameVerdict::Own
-                                                                                     : NameVerdict::Foreign;
+    if (folder)
+        return path == "Inventory" || path == "Invoices" || path == kExport ? NameVerdict::Own : NameVerdict::Foreign;
     for (const char* working : {"Inventory/Inventory.dat", "Invoices/Invoice.dat", "Options.dat"})
         if (path == working) return NameVerdict::Own;
     return NameVerdict::Foreign;

@@ -35,8 +35,8 @@ std::string BackupName(const platform::Moment& taken);
 // refused before anything is written. The archive is written to a temporary
 // file beside it, which takes its place once it is whole and on the disk.
 // Earlier backups in the export folder are left out, so backups do not nest.
-BackupSummary BackUpDataFolder(const store::DataFiles& files, const std::string& archive,
-                               const platform::Moment& taken, forms::Gauge& gauge);
+BackupSummary BackUpDataFolder(const store::DataFiles& files, const std::string& archive, const platform::Moment& taken,
+                               forms::Gauge& gauge);
 
 // An archive read to its end and checked before anything is restored from
 // it. Construction refuses, with the reason, an archive that is not a

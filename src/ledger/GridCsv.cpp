@@ -24,7 +24,12 @@ bool IsPlainNumber(const std::string& text) {
 bool RunsAsFormula(const std::string& text) {
     if (text.empty()) return false;
     switch (text[0]) {
-    case '=': case '+': case '-': case '@': case '\t': case '\r': return !IsPlainNumber(text);
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r': return !IsPlainNumber(text);
     default: return false;
     }
 }

@@ -79,7 +79,8 @@ void BackupArchive::ReadItems() {
             if (!folder && entry->Type != platform::tar::kFile)
                 throw Refusal("it holds \"" + entry->Name + "\", which is a link or a special file.");
             switch (JudgeName(entry->Name, folder)) {
-            case NameVerdict::Outside: throw Refusal("it holds \"" + entry->Name + "\", a path outside the data folder.");
+            case NameVerdict::Outside:
+                throw Refusal("it holds \"" + entry->Name + "\", a path outside the data folder.");
             case NameVerdict::Foreign:
                 throw Refusal("it holds \"" + entry->Name + "\", which is no file of a Quorvane data folder.");
             case NameVerdict::Own: break;
@@ -108,8 +109,8 @@ void BackupArchive::ReadItems() {
     std::int64_t records[2] = {0, 0};
     const auto working = WorkingFiles(files_);
     for (std::size_t k = 0; k < working.size(); ++k) {
-        const auto item = std::find_if(items_.begin(), items_.end(),
-                                       [&](const Item& i) { return i.Name == working[k].Name; });
+        const auto item =
+            std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.Name == working[k].Name; });
         if (item == items_.end()) continue;
         if (!WholeRecords(working[k], item->Size))
             throw Refusal("\"" + std::string(working[k].Name) + "\" in it is not whole records.");
@@ -177,8 +178,8 @@ void BackupArchive::Restore(forms::Gauge& gauge) {
             throw Refusal("the archive is damaged.");
         }
         for (const WorkingFile& working : WorkingFiles(files_)) {
-            const bool held = std::any_of(items_.begin(), items_.end(),
-                                          [&](const Item& i) { return i.Name == working.Name; });
+            const bool held =
+                std::any_of(items_.begin(), items_.end(), [&](const Item& i) { return i.Name == working.Name; });
             if (!held && !platform::Files().Remove(working.Path) && platform::Files().Exists(working.Path))
                 throw platform::InOutError(platform::kAccessDenied);
         }

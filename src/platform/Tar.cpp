@@ -20,7 +20,8 @@ constexpr char kUstar[] = "ustar";  // with its NUL, the six bytes of the magic
 
 // Digits, zero-filled to fill the field but its last byte, which stays NUL.
 void PutOctal(char* header, Field field, std::int64_t value) {
-    for (std::size_t i = field.Length - 1; i-- > 0; value >>= 3) header[field.At + i] = static_cast<char>('0' + (value & 7));
+    for (std::size_t i = field.Length - 1; i-- > 0; value >>= 3)
+        header[field.At + i] = static_cast<char>('0' + (value & 7));
 }
 
 void PutText(char* header, Field field, const std::string& text) {

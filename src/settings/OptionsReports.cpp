@@ -94,8 +94,8 @@ void TOptionsForm::ExportSalesCsv1Click() {
 
 void TOptionsForm::ExportInventoryCsv1Click() {
     const reports::TStockForm& report = *W.StockForm;
-    ExportGridCsv(*CsvDialog1, W.MainForm->Files, "Export Inventory Report As CSV", "Inventory.csv",
-                  *report.Inventory, report.InventoryRowCount);
+    ExportGridCsv(*CsvDialog1, W.MainForm->Files, "Export Inventory Report As CSV", "Inventory.csv", *report.Inventory,
+                  report.InventoryRowCount);
 }
 
 }  // namespace settings

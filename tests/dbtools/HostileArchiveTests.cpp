@@ -116,8 +116,8 @@ TEST_F(HostileArchive, ALinkOrSpecialFileEntryIsRefused) {
     const struct {
         char Type;
         const char* Name;
-    } cases[] = {{'2', "Xport/link"}, {'1', "Xport/hard"}, {'3', "Xport/tty"}, {'4', "Xport/disk"},
-                 {'6', "Xport/fifo"}, {'x', "Xport/pax"}};
+    } cases[] = {{'2', "Xport/link"}, {'1', "Xport/hard"}, {'3', "Xport/tty"},
+                 {'4', "Xport/disk"}, {'6', "Xport/fifo"}, {'x', "Xport/pax"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         BuildArchive(Path("link.tar"), SoundWith({c.Name, "/etc/passwd", c.Type}), true, true, 1);
@@ -151,12 +151,14 @@ TEST_F(HostileArchive, ALinkInTheDataFolderIsNeverFollowed) {
 
     fs::create_symlink(elsewhere / "Options.dat", s.PathOf("Xport/linked.dat"));
     BuildArchive(Path("onto.tar"), SoundWith({"Xport/linked.dat", "x"}), true, true, 1);
-    ExpectRefused(Path("onto.tar"), "\"Xport/linked.dat\" in the data folder is a link, and a restore never follows one.");
+    ExpectRefused(Path("onto.tar"),
+                  "\"Xport/linked.dat\" in the data folder is a link, and a restore never follows one.");
 
     fs::remove(s.PathOf("Options.dat"));
     fs::create_symlink(elsewhere / "Options.dat", s.PathOf("Options.dat"));
     BuildArchive(Path("working.tar"), Sound(), true, true, 1);  // a working file it would delete
-    ExpectRefused(Path("working.tar"), "\"Options.dat\" in the data folder is a link, and a restore never follows one.");
+    ExpectRefused(Path("working.tar"),
+                  "\"Options.dat\" in the data folder is a link, and a restore never follows one.");
     fs::remove(s.PathOf("Options.dat"));
 
     fs::create_directories(s.PathOf("Xport/AnnLee1.rtf.d"));

@@ -31,8 +31,8 @@ bool LeavesTheFolder(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = "/tmp/quorvane-tarfuzz-" + std::to_string(::getpid()) + ".tar";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
         platform::File in(path, platform::OpenMode::Read);
         platform::TarReader reader(in);

@@ -102,13 +102,15 @@ TEST_F(Tar, WhatIsWrittenReadsBack) {
     }
     // Whole blocks: headers, data padded, two empty blocks.
     EXPECT_EQ(Bytes().size() % 512, 0u);
-    EXPECT_EQ(Bytes().substr(257, 8), std::string("ustar\0" "00", 8));
+    EXPECT_EQ(Bytes().substr(257, 8), std::string("ustar\0"
+                                                  "00",
+                                                  8));
 }
 
 TEST_F(Tar, ANameThatNoHeaderHoldsIsRefused) {
     EXPECT_TRUE(platform::TarWriter::Fits(std::string(100, 'a')));
     EXPECT_TRUE(platform::TarWriter::Fits(std::string(155, 'p') + "/" + std::string(100, 'n')));
-    EXPECT_FALSE(platform::TarWriter::Fits(std::string(101, 'a')));                          // nowhere to split
+    EXPECT_FALSE(platform::TarWriter::Fits(std::string(101, 'a')));                               // nowhere to split
     EXPECT_FALSE(platform::TarWriter::Fits(std::string(156, 'p') + "/" + std::string(10, 'n')));  // prefix too long
     EXPECT_FALSE(platform::TarWriter::Fits(std::string(20, 'p') + "/" + std::string(101, 'n')));  // name too long
     EXPECT_FALSE(platform::TarWriter::Fits(""));

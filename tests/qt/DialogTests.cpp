@@ -1,4 +1,4 @@
-// The file dialog filters, the locale's short date, and a save dialog run for real.
+// The file dialog filters, the locale's short date, and a save and a folder dialog run for real.
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
