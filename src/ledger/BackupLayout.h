@@ -18,7 +18,6 @@ constexpr const char* kList = "Quorvane-backup.crc";
 constexpr const char* kExport = "Xport";
 constexpr std::size_t kBlock = 64 * 1024;  // files are copied in blocks of this size
 constexpr std::int64_t kLargestMarker = 4096;
-constexpr std::int64_t kLargestList = 64 << 20;
 
 // A working file of the data folder as the archive names it, with its
 // temporary file and its records.

@@ -26,6 +26,17 @@ std::string ReadAll(platform::TarReader& reader, std::int64_t size) {
     return text;
 }
 
+// Whether the entry's data is the text, read in blocks.
+bool SameText(platform::TarReader& reader, const std::string& text) {
+    std::vector<char> block(kBlock);
+    std::size_t at = 0;
+    while (const std::size_t n = reader.Read(block.data(), block.size())) {
+        if (text.compare(at, n, block.data(), n) != 0) return false;
+        at += n;
+    }
+    return at == text.size();
+}
+
 std::string WithoutSlash(const std::string& name) {
     return !name.empty() && name.back() == '/' ? name.substr(0, name.size() - 1) : name;
 }
@@ -72,7 +83,8 @@ void BackupArchive::ReadItems() {
             const auto entry = reader.Next();
             if (!entry) throw damaged;  // it ends without its list
             if (entry->Name == kList && entry->Type == platform::tar::kFile) {
-                if (entry->Size > kLargestList || ReadAll(reader, entry->Size) != list || reader.Next()) throw damaged;
+                if (entry->Size != static_cast<std::int64_t>(list.size()) || !SameText(reader, list) || reader.Next())
+                    throw damaged;
                 break;
             }
             const bool folder = entry->Type == platform::tar::kFolder;

@@ -69,7 +69,8 @@ void TOptionsForm::BackUpData1Click() {
 void TOptionsForm::RestoreData1Click() {
     desk::TMainForm& main = *W.MainForm;
     if (!main.LeaveDesk()) return;
-    RestoreDialog1->InitialDir = main.Files.ExportFolder;
+    // Where the last backup went, if one was made in this run.
+    RestoreDialog1->InitialDir = BackUpDialog1->FileName.empty() ? main.Files.ExportFolder : BackUpDialog1->FileName;
     if (!RestoreDialog1->Execute()) return;
     ledger::BackupArchive archive(RestoreDialog1->FileName, main.Files);
     const ledger::BackupSummary& summary = archive.Summary();

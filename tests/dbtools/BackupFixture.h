@@ -18,45 +18,39 @@
 #include "platform/Tar.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordBytes.h"
 
 namespace backupfixture {
 
 namespace fs = std::filesystem;
 
 inline std::string ProductBytes(const std::vector<std::pair<std::string, std::string>>& products) {
-    std::string bytes;
+    std::vector<store::ProductRecord> records;
     for (const auto& [name, stock] : products) {
-        store::ProductRecord r;
+        store::ProductRecord& r = records.emplace_back();
         r.SupplierName = "Acme";
         r.Product = name;
         r.Price = "2.50";
         r.Stock = stock;
-        r.WeightOz = "1";
-        char record[store::ProductRecord::Size];
-        r.Encode(record);
-        bytes.append(record, sizeof record);
     }
-    return bytes;
+    return storetest::Bytes(records);
 }
 
+// Invoices of one Widget each, to customers Lee1, Lee2 ...
 inline std::string InvoiceBytes(int count) {
-    std::string bytes;
+    std::vector<store::InvoiceRecord> records;
     for (int k = 1; k <= count; ++k) {
-        store::InvoiceRecord r;
+        store::InvoiceRecord& r = records.emplace_back();
         r.FirstName = "Ann";
         r.LastName = "Lee" + std::to_string(k);
         r.LineIndex = 2;
         r.LineProduct[0] = "Widget";
         r.LineQuantity[0] = "1";
-        r.LinePrice[0] = "2.50";
-        r.LineAmount[0] = r.SubTotal = r.Total = "2.50";
+        r.LinePrice[0] = r.LineAmount[0] = r.SubTotal = r.Total = "2.50";
         r.Shipping = r.Tax = "0";
         r.Labor = "0.00";
-        char record[store::InvoiceRecord::Size];
-        r.Encode(record);
-        bytes.append(record, sizeof record);
     }
-    return bytes;
+    return storetest::Bytes(records);
 }
 
 // One entry of an archive to build: a type of tar::kFile or tar::kFolder is
