@@ -6,6 +6,5 @@ int main(int argc, char** argv) {
     qtui::QtBackend backend(argc, argv);
     backend.SetDesktopIdentity(QUORVANE_WINDOW_CLASS, QUORVANE_DESKTOP_ID);
     desk::Program program;
-    program.Run();
-    return 0;
+    return program.Run();
 }

@@ -5,6 +5,7 @@
 #include "forms/Backend.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/LastingFolders.h"
 #include "reports/Invoice.h"
 #include "settings/Options.h"
 #include "store/RecordFile.h"
@@ -128,7 +129,7 @@ void TMainForm::ExportInvoice() {
         W.InvoiceForm->Invoice->SaveToFile(rtfFile);
         ExportedFiles[FoundPosition] = rtfFile;
     }
-    if (options.CustomerFolderOn()) platform::Files().MakeFolder(folder);
+    if (options.CustomerFolderOn()) platform::MakeFolderLasting(folder);
 }
 
 // The customer's name when nothing has it yet, or when it is this invoice's
