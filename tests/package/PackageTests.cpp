@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kId = QUORVANE_DESKTOP_ID;
+const char* const kDataFolders[] = {"Inventory", "Invoices", "Xport"};
 const std::string kIconSizes[] = {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"};
 
 std::string Read(const fs::path& path) {
@@ -174,7 +175,9 @@ TEST_F(Package, TheLauncherStartsTheProgramInTheUsersDataFolder) {
             std::error_code error;
             if (fs::read_symlink(proc / "exe", error) != program) return false;  // not yet the program
             current = fs::read_symlink(proc / "cwd", error);
-            return fs::is_directory(current / "Invoices");  // made by the program at its first show
+            // The program makes its folders at its first show, one after another.
+            return std::all_of(std::begin(kDataFolders), std::end(kDataFolders),
+                               [&](const char* folder) { return fs::is_directory(current / folder); });
         };
         bool ran = harness::RunUntil(launcher, Root, Root / "log", running,
                                      {{"HOME", home.string()}, {"XDG_DATA_HOME", dataHome}});
@@ -182,8 +185,6 @@ TEST_F(Package, TheLauncherStartsTheProgramInTheUsersDataFolder) {
         EXPECT_EQ(current, fs::canonical(data));
         EXPECT_TRUE(Read(data / "Quorhelp.rtf") == (c.OwnHelp ? "mine" : Read(PACKAGE_TEST_HELP)))
             << (c.OwnHelp ? "the user's help document was replaced" : "the help document is not the package's");
-        for (const char* folder : {"Inventory", "Invoices", "Xport"})
-            EXPECT_TRUE(fs::is_directory(data / folder)) << folder;
     }
 }
 
