@@ -1,5 +1,6 @@
 #include "QtBackend.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QStyleFactory>
 
@@ -16,6 +17,18 @@ static void InitPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace qtui {
 
+namespace {
+
+// The program's own icon on every window, at each size it is drawn in.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icon/quorvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 QtBackend::Impl::Impl(int& argc, char** argv) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
     InitPictures();
@@ -26,6 +39,7 @@ QtBackend::Impl::Impl(int& argc, char** argv) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);  // as wide as the 8 point face the bounds were laid out for
     QApplication::setFont(font);
+    QApplication::setWindowIcon(ProgramIcon());
     input_ = std::make_unique<InputFilter>(*this);
 }
 
@@ -57,6 +71,10 @@ QWidget* QtBackend::ClientAreaOf(const forms::Form& form) {
 }
 void QtBackend::Build(forms::Form& form) { impl_->BuildForm(form); }
 void QtBackend::PrintToPdf(const std::string& pdfPath) { impl_->pdfPath = pdfPath; }
+void QtBackend::SetDesktopIdentity(const std::string& windowClass, const std::string& desktopId) {
+    impl_->windowClass = QString::fromStdString(windowClass);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+}
 
 void QtBackend::Run(forms::Form& mainForm) { impl_->Run(mainForm); }
 void QtBackend::ShowModal(forms::Form& form) { impl_->ShowModal(form); }

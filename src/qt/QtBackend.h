@@ -30,6 +30,10 @@ public:
     void Build(forms::Form& form);
     // From now on print dialogs confirm at once and print jobs go to this PDF file.
     void PrintToPdf(const std::string& pdfPath);
+    // Names the program as its launcher does, so that the desktop matches its
+    // windows to it: the window class (StartupWMClass) and the desktop file's
+    // id (the Wayland app id). Without it the class is the program's title.
+    void SetDesktopIdentity(const std::string& windowClass, const std::string& desktopId);
 
     void Run(forms::Form& mainForm) override;
     void ShowModal(forms::Form& form) override;
