@@ -73,6 +73,7 @@ public:
     bool RunFileDialog(forms::FileDialog& dialog);
     bool RunPrintDialog(forms::PrintDialog& dialog);
     void Print(const std::string& title, const forms::RichEdit& text);
+    std::string PdfDocument(const std::string& title, const forms::RichEdit& text);
     std::string pdfPath;
 
     // True while the model is being copied into the widgets: their signals
