@@ -69,8 +69,7 @@ std::optional<int> WaitFor(pid_t pid, std::optional<std::chrono::milliseconds> w
 
 }  // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& arguments,
-                      std::optional<std::chrono::milliseconds> waitAtMost) {
+ProgramRun RunProgram(const std::vector<std::string>& arguments, std::optional<std::chrono::milliseconds> waitAtMost) {
     CollectUnfinished();
     if (arguments.empty()) return {};
     const pid_t pid = Spawn(arguments);

@@ -23,8 +23,7 @@ struct ProgramRun {
 // long as given (without a limit: until it ends). It gets none of this
 // program's open files but the three standard ones. A program still running
 // when the wait is over goes on by itself and is collected later.
-ProgramRun RunProgram(const std::vector<std::string>& arguments,
-                      std::optional<std::chrono::milliseconds> waitAtMost);
+ProgramRun RunProgram(const std::vector<std::string>& arguments, std::optional<std::chrono::milliseconds> waitAtMost);
 
 // The desktop's mail composer on a new message with the subject and the
 // file attached (xdg-email). True when a mail program took it: xdg-email

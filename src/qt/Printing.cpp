@@ -119,8 +119,9 @@ std::string QtBackend::Impl::PdfDocument(const std::string& title, const forms::
     FillDocument(document, text, name);
 
     QPainter painter;
-    const bool painted = painter.begin(&writer) &&
-                         PaintPages(painter, writer, writer.pageLayout().paintRectPixels(kPdfResolution), document) == 0;
+    const bool painted =
+        painter.begin(&writer) &&
+        PaintPages(painter, writer, writer.pageLayout().paintRectPixels(kPdfResolution), document) == 0;
     if (!painter.end() || !painted) throw platform::Error("The PDF of \"" + title + "\" could not be made");
     return bytes.data().toStdString();
 }

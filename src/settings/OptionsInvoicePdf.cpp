@@ -41,8 +41,8 @@ void TOptionsForm::SaveInvoicePdf1Click() {
 void TOptionsForm::SendInvoiceEmail1Click() {
     desk::TMainForm& main = *W.MainForm;
     const std::string pdf = main.SaveInvoicePdf();
-    const std::string subject = "Invoice " + std::to_string(main.InvoiceNumber) + " from " +
-                                OwnerFirstName->Text() + " " + OwnerLastName->Text();
+    const std::string subject = "Invoice " + std::to_string(main.InvoiceNumber) + " from " + OwnerFirstName->Text() +
+                                " " + OwnerLastName->Text();
     if (ComposeMail(subject, pdf)) return;
     MessageDlg("No mail program is set up to send the invoice. It is saved as " + pdf + ".", MsgType::Warning,
                MsgButtons::Ok);

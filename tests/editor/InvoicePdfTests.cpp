@@ -137,20 +137,20 @@ TEST(InvoicePdfFaults, APdfThatFailsAfterTheSaleSaysTheSaleIsStored) {
         std::string cause;
         platform::SetFiles(&faulty);
         switch (fault) {
-            case Fault::Create:  // the opens: Invoice.dat, the RTF's temporary file, the PDF's
-                faulty.FailAt(3, platform::FaultOp::Open);
-                cause = "Cannot create file " + xport + "JohnSmith.pdf";
-                break;
-            case Fault::Write:  // the writes: the record, the RTF, the PDF
-                faulty.FailAt(3, platform::FaultOp::Write, false, platform::kDiskFull);
-                cause = "Disk full";
-                break;
-            case Fault::Layout:
-                s.Backend.PdfWriter = [](const std::string&, const forms::RichEdit&) -> std::string {
-                    throw platform::Error("The PDF of \"Quorvane v3.0\" could not be made");
-                };
-                cause = "The PDF of \"Quorvane v3.0\" could not be made";
-                break;
+        case Fault::Create:  // the opens: Invoice.dat, the RTF's temporary file, the PDF's
+            faulty.FailAt(3, platform::FaultOp::Open);
+            cause = "Cannot create file " + xport + "JohnSmith.pdf";
+            break;
+        case Fault::Write:  // the writes: the record, the RTF, the PDF
+            faulty.FailAt(3, platform::FaultOp::Write, false, platform::kDiskFull);
+            cause = "Disk full";
+            break;
+        case Fault::Layout:
+            s.Backend.PdfWriter = [](const std::string&, const forms::RichEdit&) -> std::string {
+                throw platform::Error("The PDF of \"Quorvane v3.0\" could not be made");
+            };
+            cause = "The PDF of \"Quorvane v3.0\" could not be made";
+            break;
         }
         s.Press("MainForm", "SaveSale");
         platform::SetFiles(nullptr);
@@ -276,8 +276,8 @@ TEST_F(InvoicePdf, ARecordedInvoiceSentAgainReplacesItsOwnPdf) {
     s.Press("MainForm", "SaveSale");
     harness::StandInProgram xdgEmail("xdg-email", 0);
     for (int i = 0; i < 2; ++i) s.Menu("SendInvoiceEmail1");
-    EXPECT_EQ(xdgEmail.Arguments(), (std::vector<std::string>{"--subject", "Invoice 1 from Ann Baker", "--attach",
-                                                              Xport("JohnSmith.pdf")}));
+    EXPECT_EQ(xdgEmail.Arguments(),
+              (std::vector<std::string>{"--subject", "Invoice 1 from Ann Baker", "--attach", Xport("JohnSmith.pdf")}));
     EXPECT_EQ(XportNames(), std::set<std::string>{"JohnSmith.pdf"});
 }
 

@@ -29,8 +29,8 @@ void Script(const harness::StandInProgram& path, const std::string& name, const 
 TEST(Programs, ArgumentsArriveAsGivenAndNoShellReadsThem) {
     harness::StandInProgram program("recorder", 0);
     const std::vector<std::string> arguments = {
-        "recorder", "two words", "it's \"quoted\"", "$(touch pwned)", "; touch pwned", "`touch pwned`", "*", "",
-        "line\nbreak", "--attach"};
+        "recorder", "two words", "it's \"quoted\"", "$(touch pwned)", "; touch pwned", "`touch pwned`",
+        "*",        "",          "line\nbreak",     "--attach"};
     const ProgramRun run = platform::RunProgram(arguments, std::nullopt);
     EXPECT_EQ(run.Result, Outcome::Exited);
     EXPECT_EQ(run.ExitCode, 0);
@@ -46,7 +46,8 @@ TEST(Programs, HowItEnded) {
         const char* Name;
         Outcome Result;
         int ExitCode;
-    } cases[] = {{"exits3", Outcome::Exited, 3}, {"killed", Outcome::Exited, 128 + 9}, {"absent", Outcome::NotStarted, 0}};
+    } cases[] = {
+        {"exits3", Outcome::Exited, 3}, {"killed", Outcome::Exited, 128 + 9}, {"absent", Outcome::NotStarted, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const ProgramRun run = platform::RunProgram({c.Name}, std::chrono::seconds(60));
@@ -62,8 +63,8 @@ TEST(Programs, OneStillRunningWhenTheWaitIsOverGoesOn) {
     harness::StandInProgram path("waits", std::nullopt);
     const fs::path fifo = path.Folder() / "go";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    Script(path, "waits", "read line < \"" + fifo.string() + "\"; echo \"$line\" > \"" +
-                              (path.Folder() / "done").string() + "\"");
+    Script(path, "waits",
+           "read line < \"" + fifo.string() + "\"; echo \"$line\" > \"" + (path.Folder() / "done").string() + "\"");
     EXPECT_EQ(platform::RunProgram({"waits"}, std::chrono::milliseconds(0)).Result, Outcome::StillRunning);
     std::ofstream(fifo) << "went on\n";
     // The next run collects the first once it has ended; this one waits for its own end.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <memory>
+#include <sstream>
 
 #include "../EditorFixture.h"
 #include "PdfText.h"
