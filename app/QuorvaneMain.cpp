@@ -5,6 +5,5 @@
 int main(int argc, char** argv) {
     qtui::QtBackend backend(argc, argv);
     desk::Program program;
-    program.Run();
-    return 0;
+    return program.Run();
 }

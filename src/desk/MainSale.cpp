@@ -5,6 +5,7 @@
 #include "forms/Backend.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/LastingFolders.h"
 #include "reports/Invoice.h"
 #include "settings/Options.h"
 #include "store/RecordFile.h"
@@ -130,7 +131,7 @@ void TMainForm::ExportInvoice() {
         ExportedFiles[FoundPosition].insert(stem + ".rtf");
         ExportInvoicePdf(stem + ".pdf");
     }
-    if (options.CustomerFolderOn()) platform::Files().MakeFolder(folder);
+    if (options.CustomerFolderOn()) platform::MakeFolderLasting(folder);
 }
 
 // The sale is stored by now: a PDF that fails says so, and what failed.

@@ -52,6 +52,9 @@ std::vector<forms::Form*> Program::Forms() const {
             o.Report.get(), o.Title.get(), o.Help.get(), o.About.get()};
 }
 
-void Program::Run() { forms::CurrentBackend()->Run(*windows_.MainForm); }
+int Program::Run() {
+    forms::CurrentBackend()->Run(*windows_.MainForm);
+    return windows_.MainForm->DataFolderRefused() ? 1 : 0;
+}
 
 }  // namespace desk

@@ -17,8 +17,10 @@ public:
     Program();
     ~Program();
 
-    // Shows the main window (maximised) and handles events until it closes.
-    void Run();
+    // Shows the main window (maximised) and handles events until it closes;
+    // the program's exit status: 1 when another Quorvane held the data
+    // folder (or it could not be locked), else 0.
+    int Run();
 
     Windows& W() { return windows_; }
     // The windows in the order they were created.

@@ -1,6 +1,7 @@
 #include "FileReplacement.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Errors.h"
 
@@ -22,12 +23,28 @@ FileReplacement::FileReplacement(const std::string& path, const std::string& tem
     struct stat st {};
     const bool exists = ::stat(path_.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) throw InOutError(kAccessDenied);
-    // A temporary file left by an interrupted run is removed, never written
-    // through: whatever has its name now (a link, say) is not followed.
-    Files().Remove(temp_);
-    file_.emplace(temp_, OpenMode::CreateNew);
+    CreateTemp();
     // The replacement keeps the permissions the old file had.
     if (exists) ::chmod(temp_.c_str(), st.st_mode & 07777);
+}
+
+// Whatever has the usual name already (the half-written copy of a run that
+// was killed, or of another program's replacement under way, or a link) is
+// not ours: it is left as it is, and a name of our own is taken beside it.
+// Only the replacement that created its temporary file renames or removes it.
+void FileReplacement::CreateTemp() {
+    static unsigned taken = 0;
+    const std::string usual = temp_;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            file_.emplace(temp_, OpenMode::CreateNew);
+            return;
+        } catch (const InOutError&) {
+            struct stat st {};
+            if (attempt >= kTempAttempts || ::lstat(temp_.c_str(), &st) != 0) throw;
+        }
+        temp_ = usual + "." + std::to_string(::getpid()) + "." + std::to_string(++taken);
+    }
 }
 
 FileReplacement::~FileReplacement() {

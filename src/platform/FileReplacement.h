@@ -3,7 +3,9 @@
 // content goes to a temporary file beside it, is flushed to the disk, and is
 // renamed over the old one in one step; then the folder is flushed, so the
 // rename lasts too. Until then the old file is untouched, and a replacement
-// that fails or is given up removes its temporary file.
+// that fails or is given up removes its temporary file. The temporary file
+// is created afresh, never taken over: a replacement renames or removes only
+// the file it created itself.
 #include <optional>
 #include <string>
 
@@ -17,7 +19,8 @@ public:
     // pipe or device) with "File access denied", before anything is written.
     // A link in the destination's place is replaced, never written through,
     // so nothing lands anywhere but at the path named.
-    // The temporary file is `temp` when given, else a hidden name beside it.
+    // The temporary file is `temp` when given, else a hidden name beside it;
+    // when that name is taken, the name followed by ".<process id>.<n>".
     explicit FileReplacement(const std::string& path, const std::string& temp = "");
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
@@ -36,6 +39,10 @@ public:
     const std::string& TempPath() const { return temp_; }
 
 private:
+    // Names tried beyond the usual one before the error is given up on.
+    static constexpr int kTempAttempts = 1000;
+    void CreateTemp();
+
     std::string path_, temp_;
     std::optional<File> file_;
     bool done_ = false;

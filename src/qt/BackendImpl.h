@@ -2,9 +2,11 @@
 // What the Qt backend keeps: the widget of every control, the windows of the
 // forms, the menu actions, the timers and the printer. Its work is split by
 // job: ShowAndClose.cpp (windows, main and modal loops), WidgetBuild.cpp (a
-// widget per control, the user's input), WidgetSync.cpp and ListSync.cpp
-// (model to widget, only what changed), Dialogs.cpp (message boxes, file
-// dialogs), Printing.cpp.
+// widget per control, the menus), WidgetSync.cpp (model to widget, only what
+// changed), ControlKinds.h (the table of control kinds: the widget, the user's
+// input and the content of each, in DisplayKinds.cpp, ButtonKinds.cpp,
+// TextKinds.cpp, ListKinds.cpp and GridKind.cpp), Dialogs.cpp (message boxes,
+// file dialogs), Printing.cpp.
 #include <QApplication>
 #include <QPointer>
 #include <QPrinter>
@@ -20,7 +22,6 @@
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "forms/Lists.h"
 #include "forms/RichEdit.h"
 #include "forms/StringGrid.h"
 
@@ -63,6 +64,9 @@ public:
     void CellChanged(forms::StringGrid& grid, int col, int row);
     // Copies what changed of the control into its widget: all of it at first.
     void Sync(forms::Control& control, QWidget* widget, forms::Change what = forms::Change::All, int index = -1);
+    // A grid's shape and selection (GridKind.cpp): the shape it was last drawn
+    // with is kept here.
+    void SyncGrid(forms::StringGrid& grid, QTableWidget* table, forms::Change what);
     void SyncMenuItem(forms::MenuItem& item, forms::Change what = forms::Change::All);
     void Focus(forms::Control& control);
     void TimerChanged(forms::Timer& timer);
@@ -114,14 +118,10 @@ private:
     bool endRequested_ = false;
     int syncing_ = 0;
 
-    void SyncContent(forms::Control& control, QWidget* widget, forms::Change what, int index);
-    void SyncGrid(forms::StringGrid& grid, QWidget* widget, forms::Change what);
     void SyncGridShape(forms::StringGrid& grid, QTableWidget* table);
+    void DrawNewCells(forms::StringGrid& grid, QTableWidget* table);
     void SyncGridSelection(forms::StringGrid& grid, QTableWidget* table);
-    // In ListSync.cpp.
-    void SyncList(forms::ListControl& list, QWidget* widget, forms::Change what, int index);
     void SyncForm(forms::Form& form, FormWindow& window, forms::Change what = forms::Change::All);
-    void ConnectUser(forms::Control& control, QWidget* widget);
     void EndProgram();
 };
 

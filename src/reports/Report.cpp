@@ -105,14 +105,19 @@ void TReportForm::ClearSalesReport() {
 }
 
 // One pass over exactly InvoiceCount records, each tested in its stored
-// bytes: a shorter file ends the scan with "Read beyond end of file", and an
-// error leaves the rows found so far in the grid and the buffer holding the
-// last record read, as a record-by-record scan does.
+// bytes; an error leaves the rows found so far in the grid and the buffer
+// holding the last record read, as a record-by-record scan does. A count that
+// is not the file's (a count that failed) is taken again from the file and
+// shown first, so a report never reads fewer invoices than the file holds.
 void TReportForm::ScanInvoices() {
     desk::TMainForm& main = *W.MainForm;
     ShippingSum = TaxSum = LaborSum = SubTotalSum = TotalSum = 0;
     main.Gauge1->SetMaxValue(main.InvoiceCount);
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForReading(main.Files.InvoiceDat);
+    if (const int count = file.Count(); count != main.InvoiceCount) {
+        main.InvoicesRecounted(count);
+        main.Gauge1->SetMaxValue(count);
+    }
     const ledger::SearchKey key = desk::SelectedSearchKey(W);
     ledger::SalesTally tally(*Invoice, NextSalesRow);
     store::RecordReader reader(file.File(), store::InvoiceRecord::Size);

@@ -3,6 +3,7 @@
 #include "Options.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "desk/About.h"
 #include "desk/Main.h"
@@ -242,9 +243,16 @@ void TOptionsForm::GenerateCustomerFolder1Click() {
     ShowSwitchCaptions();
 }
 
+// After a database tool changed Invoice.dat, a count that fails says that
+// the change is made.
 void TOptionsForm::Timer1Timer() {
     Timer1->SetEnabled(false);
-    W.MainForm->CountInvoices();
+    desk::TMainForm& main = *W.MainForm;
+    const std::string changed = std::exchange(CountFollows, std::string());
+    if (changed.empty())
+        main.CountInvoices();
+    else if (!main.ShowStored(changed, "counting its invoices failed", [&main] { main.CountInvoices(); }))
+        return;
     MessageDlg("Database Ready!!!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -316,10 +324,11 @@ void TOptionsForm::SaveOptionSettings() {
     r.ModeLastName = LastName->Checked() ? 1 : 0;
     r.ModeDate = SearchDate->Checked() ? 1 : 0;
     r.ModePhoneNumber = PhoneNumber->Checked() ? 1 : 0;
-    const desk::TMainForm& main = *W.MainForm;
-    r.TaxableOn = main.TaxEnable->Checked() ? 1 : 0;
-    r.ShippingOn = main.ShippingEnable->Checked() ? 1 : 0;
-    r.LaborOn = main.LaborEnable->Checked() ? 1 : 0;
+    // The switches of new sales, also while a saved invoice shows its own.
+    const ledger::InvoiceTerms switches = W.MainForm->NewSaleSwitches();
+    r.TaxableOn = switches.Taxed ? 1 : 0;
+    r.ShippingOn = switches.Shipped ? 1 : 0;
+    r.LaborOn = switches.LaborCharged ? 1 : 0;
     // EmailInvoiceOn and CustomerFolderOn already hold the switch states.
 
     char bytes[store::OptionsRecord::Size];

@@ -1,6 +1,8 @@
 #pragma once
 // TOptionsForm, the settings window: the owner information, the search mode,
 // the saved switches, and the program's command menu.
+#include <string>
+
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -33,6 +35,10 @@ public:
     store::OptionsRecord OptionsBuffer;
     bool EmailInvoiceOn() const { return OptionsBuffer.EmailInvoiceOn != 0; }
     bool CustomerFolderOn() const { return OptionsBuffer.CustomerFolderOn != 0; }
+
+    // What a database tool did to Invoice.dat before the count that Timer1
+    // runs next; empty at start-up.
+    std::string CountFollows;
 
     // --- operations ---
     void LoadOptionSettings();

@@ -78,13 +78,8 @@ protected:
         }
         return bytes;
     }
-    // Every file of the data folder and its bytes.
-    std::map<std::string, std::string> Snapshot() {
-        std::map<std::string, std::string> all;
-        for (const auto& e : fs::recursive_directory_iterator(s.Folder()))
-            if (e.is_regular_file()) all[fs::relative(e.path(), s.Folder()).string()] = harness::ReadFile(e.path());
-        return all;
-    }
+    // Every file and folder of the data folder, the files with their bytes.
+    std::map<std::string, std::string> Snapshot() { return harness::Snapshot(s.Folder()); }
     std::string Path(const std::string& relative) { return s.PathOf(relative).string(); }
 
     harness::Session s;

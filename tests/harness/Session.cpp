@@ -109,6 +109,21 @@ std::string Session::Text(const std::string& formName, const std::string& contro
     throw std::invalid_argument("no text on " + controlName);
 }
 
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        std::string& shown = all[fs::relative(e.path(), folder).string()];
+        if (e.is_symlink())
+            shown = "<link to " + fs::read_symlink(e.path()).string() + ">";
+        else if (e.is_regular_file())
+            shown = ReadFile(e.path());
+        else
+            shown = e.is_directory() ? "<folder>" : "<other>";  // a pipe is never read
+    }
+    return all;
+}
+
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 // and list entries, answer message boxes and dialogs, read back every control
 // and every message shown.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,10 @@ private:
     bool ownsFolder_;
     std::unique_ptr<desk::Program> program_;
 };
+
+// Every entry below the folder by its path there: a file by its bytes, a
+// link by where it points, a folder or anything else by its kind.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder);
 
 // Writes a file of the given bytes, creating its folder.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);

@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 
 #include "platform/Errors.h"
@@ -20,6 +22,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::FaultOp;
+
+// Passes every call on (and can fail one), keeping the path of each open.
+class OpenedPaths : public platform::FaultyFileSystem {
+public:
+    OpenedPaths() : FaultyFileSystem(platform::RealFiles()) {}
+    int Open(const std::string& path, platform::OpenMode mode) override {
+        Opened.push_back(path);
+        return FaultyFileSystem::Open(path, mode);
+    }
+    std::vector<std::string> Opened;
+};
 
 class Replacing : public ::testing::Test {
 protected:
@@ -40,6 +53,21 @@ protected:
     static std::string Read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Each entry of the folder by name: a file's bytes, where a link points,
+    // or that it is a folder.
+    std::map<std::string, std::string> Entries() const {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_symlink())
+                entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+            else if (entry.is_directory())
+                entries[name] = "folder";
+            else
+                entries[name] = Read(entry.path().string());
+        }
+        return entries;
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -100,18 +128,61 @@ TEST_F(Replacing, ANewFileIsCreatedAndALinkIsReplacedNotWrittenThrough) {
     EXPECT_EQ(Read(PathOf("Link")), "through");
 }
 
-// A program replaced by Setup stays runnable; a stale temporary file (left
-// by a killed run) is removed, never written through.
-TEST_F(Replacing, KeepsThePermissionsAndIgnoresAStaleTemporaryFile) {
+// A program replaced by Setup stays runnable.
+TEST_F(Replacing, KeepsThePermissions) {
     Write(PathOf("Program"), "old");
     fs::permissions(PathOf("Program"), fs::perms::owner_all | fs::perms::group_read);
-    Write(PathOf("Elsewhere"), "keep");
-    fs::create_symlink(PathOf("Elsewhere"), PathOf(".Program.new"));
     platform::ReplaceFile(PathOf("Program"), "new");
     EXPECT_EQ(Read(PathOf("Program")), "new");
     EXPECT_EQ(fs::status(PathOf("Program")).permissions(), fs::perms::owner_all | fs::perms::group_read);
-    EXPECT_EQ(Read(PathOf("Elsewhere")), "keep");
-    EXPECT_FALSE(fs::exists(fs::symlink_status(PathOf(".Program.new"))));
+}
+
+// Whatever has the temporary name before a replacement starts (another
+// program's half-written copy, a file left by a killed run, a link, a
+// folder) is not the replacement's own: it is left as it is, never removed,
+// renamed or written through; the replacement takes a name of its own beside
+// it and still succeeds, and one that fails removes only its own file.
+TEST_F(Replacing, LeavesWhatHasTheTemporaryNameAndTakesANameOfItsOwn) {
+    const std::string path = PathOf("Report.rpt"), usual = PathOf(".Report.rpt.new");
+    Write(PathOf("Elsewhere"), "elsewhere");
+    const std::function<void()> occupants[] = {
+        [&] { Write(usual, std::string("another's half-written copy\0\xFF", 29)); },
+        [&] { fs::create_symlink(PathOf("Elsewhere"), usual); },
+        [&] { fs::create_symlink(PathOf("Missing"), usual); },
+        [&] { fs::create_directory(usual); },
+    };
+    OpenedPaths files;
+    platform::SetFiles(&files);
+    for (const auto& occupy : occupants) {
+        fs::remove_all(usual);
+        Write(path, "old");
+        occupy();
+        auto before = Entries();
+        files.Opened.clear();
+        platform::ReplaceFile(path, "new");
+        EXPECT_EQ(Read(path), "new");
+        before["Report.rpt"] = "new";
+        EXPECT_EQ(Entries(), before);
+        ASSERT_EQ(files.Opened.size(), 2u);
+        EXPECT_EQ(files.Opened[0], usual);
+        EXPECT_EQ(files.Opened[1].rfind(usual + "." + std::to_string(::getpid()) + ".", 0), 0u) << files.Opened[1];
+    }
+
+    // The next name of its own is taken too: the one after it is used.
+    const std::string last = files.Opened.back();
+    const std::size_t dot = last.find_last_of('.');
+    const std::string next = last.substr(0, dot + 1) + std::to_string(std::stoi(last.substr(dot + 1)) + 1);
+    Write(next, "a leftover of an earlier process with this id");
+    auto before = Entries();
+    platform::ReplaceFile(path, "newer");
+    before["Report.rpt"] = "newer";
+    EXPECT_EQ(Entries(), before);
+
+    // A replacement that fails removes its own file and nothing else.
+    files.FailAt(1, FaultOp::Write);
+    EXPECT_THROW(platform::ReplaceFile(path, "lost"), platform::InOutError);
+    EXPECT_EQ(files.FaultsFired(), 1);
+    EXPECT_EQ(Entries(), before);
 }
 
 // A pipe, a device or a folder is refused at once, as a file that cannot be

@@ -244,19 +244,28 @@ TEST(QtTimer, AHandlerThatShowsAModalFormIsNotEnteredAgain) {
     // turning meanwhile, while the splash's own loop runs.
     timer->OnTimer = [&] {
         ++fired;
-        qttest::WhenModal([](QWidget* window) { window->close(); });
         splash.form.ShowModal();
         timer->SetEnabled(false);
+        loop.quit();
+    };
+    // Qt does not deliver a timer again while its slot runs, but a timer
+    // switched off and on is a new one to Qt. The witness, started after it
+    // with the same interval, fires after it would have.
+    splash.form.OnShow = [&] {
+        ++splash.shows;
+        timer->SetEnabled(false);
+        timer->SetEnabled(true);
         witness->SetEnabled(true);
     };
     witness->OnTimer = [&] {
         witness->SetEnabled(false);
         firedWhenWitnessed = fired;
-        loop.quit();
+        splash.form.Close();
     };
     timer->SetEnabled(true);
     RunUntilQuit(loop);
     EXPECT_EQ(firedWhenWitnessed, 1);
+    EXPECT_EQ(fired, 1);
     EXPECT_EQ(splash.shows, 1);
 }
 

@@ -120,11 +120,17 @@ TEST_F(Rewrite, InvoicesMatchedByPosition) {
     }
 }
 
-TEST_F(Rewrite, LeftoverTemporaryFileIsEmptiedFirst) {
-    storetest::WriteBytes(Tmp(), std::string(5 * ProductRecord::Size + 17, '\x7F'));
+// A .tmp that is there before the rewrite is not this rewrite's: it is left
+// byte for byte, and the rewrite goes through a temporary file of its own.
+TEST_F(Rewrite, ATemporaryFileFoundIsLeftAsItIs) {
+    const std::string found(5 * ProductRecord::Size + 17, '\x7F');
+    storetest::WriteBytes(Tmp(), found);
     storetest::WriteBytes(Dat(), Bytes<ProductRecord>({Product("Bolt"), Product("Nut")}));
     RewriteProducts("Nut", RewriteAction::Remove);
     EXPECT_EQ(storetest::ReadBytes(Dat()), Bytes<ProductRecord>({Product("Bolt")}));
+    EXPECT_EQ(storetest::ReadBytes(Tmp()), found);
+    const auto folder = std::filesystem::path(Dat()).parent_path();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{}), 2);
 }
 
 TEST_F(Rewrite, MissingDataFileFailsAndCreatesNothing) {
