@@ -269,6 +269,17 @@ TEST_F(InvoicePdf, SendByEmailAttachesThePdfToANewMessage) {
         EXPECT_FALSE(fs::exists(Xport("pwned")));
     }
     EXPECT_EQ(s.Backend.Mails.size(), std::size(cases));
+
+    // A name that would take the PDF out of the export folder is refused
+    // as its exports are: nothing written, no message composed.
+    harness::StandInProgram xdgEmail("xdg-email", 0);
+    s.Main().FirstName->SetText("../");
+    s.Main().LastName->SetText("evil");
+    s.Menu("SendInvoiceEmail1");
+    EXPECT_EQ(s.LastMessage(), "Cannot create file " + Xport("../evil.pdf"));
+    EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
+    EXPECT_FALSE(xdgEmail.Arguments());
+    EXPECT_FALSE(fs::exists(s.PathOf("evil.pdf")));
 }
 
 // A recorded invoice sent twice replaces its own PDF; the subject names it.
