@@ -9,6 +9,7 @@
 #include "InputFilter.h"
 #include "KeyboardOrder.h"
 #include "LocaleDate.h"
+#include "platform/Programs.h"
 #include "platform/ShortDate.h"
 
 // The pictures are compiled into this static library; they are registered
@@ -98,5 +99,11 @@ forms::ModalResult QtBackend::Message(forms::MsgType type, const std::string& te
 bool QtBackend::RunFileDialog(forms::FileDialog& dialog) { return impl_->RunFileDialog(dialog); }
 bool QtBackend::RunPrintDialog(forms::PrintDialog& dialog) { return impl_->RunPrintDialog(dialog); }
 void QtBackend::Print(const std::string& title, const forms::RichEdit& text) { impl_->Print(title, text); }
+std::string QtBackend::PdfDocument(const std::string& title, const forms::RichEdit& text) {
+    return impl_->PdfDocument(title, text);
+}
+bool QtBackend::ComposeMail(const std::string& subject, const std::string& attachment) {
+    return platform::ComposeMail(subject, attachment, std::chrono::seconds(10));
+}
 
 }  // namespace qtui

@@ -51,6 +51,10 @@ public:
     bool RunFileDialog(forms::FileDialog& dialog) override;
     bool RunPrintDialog(forms::PrintDialog& dialog) override;
     void Print(const std::string& title, const forms::RichEdit& text) override;
+    std::string PdfDocument(const std::string& title, const forms::RichEdit& text) override;
+    // Through xdg-email, waited for a few seconds: a mail program that opens
+    // its window at once ends xdg-email; one still busy then counts as open.
+    bool ComposeMail(const std::string& subject, const std::string& attachment) override;
 
     class Impl;
 

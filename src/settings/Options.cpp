@@ -48,6 +48,8 @@ const MenuLine kInvoiceMenu[] = {
     {1, "GenerateEmailInvoice1", kEmailInvoiceOff},
     {1, "GenerateCustomerFolder1", kCustomerFolderOff},
     {0, "InvoiceEditor1", "Invoice Editor"},
+    {0, "SaveInvoicePdf1", "Save Invoice As PDF..."},
+    {0, "SendInvoiceEmail1", "Send Invoice By Email..."},
     {0, "Reports1", "Reports"},
     {1, "InvoiceReport1", "Invoice Report"},
     {1, "ReportEditor1", "Invoice Report Editor"},
@@ -97,6 +99,8 @@ const MenuLine kHelpMenu[] = {
     {2, "InvoiceReportEditor1", "Invoice Report/Editor"},
     {2, "InventoryReportEditor2", "Inventory Report/Editor"},
     {2, "InvoiceEditor2", "Invoice Editor"},
+    {2, "SaveInvoicePdf2", "Save Invoice As PDF"},
+    {2, "SendInvoiceEmail2", "Send Invoice By Email"},
     {2, "PrintInvoiceReport1", "Print Invoice Report"},
     {2, "PrintInventoryReport1", "Print Inventory Report"},
     {1, "OwnerInformation1", "Owner Information"},
@@ -195,6 +199,7 @@ void TOptionsForm::DeclareMenu() {
     MenuCommand(*this, "ProductsAnalysis1").SetEnabled(false);
     WireDatabaseTools();
     WireReportCommands();
+    WireInvoicePdfCommands();
 }
 
 void TOptionsForm::DeclareHelpMenu(MenuItem* help) {

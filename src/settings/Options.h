@@ -25,6 +25,7 @@ public:
     forms::Timer* Timer1;
     forms::PrintDialog* PrintDialog1;
     forms::FileDialog *OpenDialog1, *OpenDialog2, *SaveDialog1, *SaveDialog2;
+    forms::FileDialog* SaveDialog3;  // the invoice as a PDF
     forms::MainMenu* MainMenu1;
     // The commands other windows name; the rest of the menu lives in the form.
     forms::MenuItem *GenerateEmailInvoice1, *GenerateCustomerFolder1;
@@ -55,9 +56,11 @@ public:
     void AboutQuorvane1Click();
 
     // The menu's commands are wired by their areas, each in its own file:
-    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsHelp.cpp.
+    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsInvoicePdf.cpp,
+    // OptionsHelp.cpp.
     void WireDatabaseTools();
     void WireReportCommands();
+    void WireInvoicePdfCommands();
     void WireHelpCommands();
 
     // --- the database file tools (OptionsDatabaseTools.cpp) ---
@@ -75,6 +78,10 @@ public:
     void InventoryReportEditor1Click();
     void InvoiceReport2Click();
     void InventoryReport2Click();
+
+    // --- the invoice as a PDF (OptionsInvoicePdf.cpp) ---
+    void SaveInvoicePdf1Click();
+    void SendInvoiceEmail1Click();
 
 private:
     void DeclareOwner();

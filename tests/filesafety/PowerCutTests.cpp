@@ -238,6 +238,9 @@ std::vector<Action> Actions() {
          },
          [](Desk& d) { d.s.Menu("DeleteInventoryFile1"); }, shown("\"Product Database\" Deleted."),
          [](Desk& d) { return !fs::exists(d.s.PathOf("Inventory/Inventory.dat")); }},
+        {"invoice saved as PDF", twoLines, [](Desk& d) { d.Choose("Xport/Invoice.pdf", "SaveInvoicePdf1"); },
+         [](Desk& d) { return d.Shown("\"Invoice\" saved as " + d.s.PathOf("Xport/Invoice.pdf").string()); },
+         [](Desk& d) { return d.Bytes("Xport/Invoice.pdf").starts_with("PDF stand-in: "); }},
         {"sales report file", salesReport,
          [](Desk& d) {
              d.s.Backend.ChooseFile(d.s.PathOf("Xport/Sales.rpt").string());
