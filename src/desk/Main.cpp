@@ -230,8 +230,10 @@ void TMainForm::FormShow() {
 // record, as reading every record would leave it. The count and its label
 // are set as soon as the length is known: a part record at the end, met as
 // that reading meets it, still leaves the count of the whole records, so the
-// next sale gets the number of its place in the file.
+// next sale gets the number of its place in the file. A count that fails
+// leaves 0, never a figure of another file.
 void TMainForm::CountInvoices() {
+    InvoiceCount = 0;
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForScanAndAppend(Files.InvoiceDat);
     InvoiceCount = file.Count();
     InvoiceNumber = InvoiceCount;
@@ -239,6 +241,23 @@ void TMainForm::CountInvoices() {
     file.SkipToEnd(InvoiceBuffer);
     file.Close();
     DataBaseStatus->SetCaption(kReady);
+}
+
+// A desk that shows a saved invoice keeps its number.
+void TMainForm::InvoicesRecounted(int count) {
+    InvoiceCount = count;
+    if (FoundPosition == 0) InvoiceNumber = count;
+    Label12->SetCaption("Invoice Count#: " + std::to_string(count));
+}
+
+bool TMainForm::ShowStored(const std::string& stored, const std::string& failed, const std::function<void()>& show) {
+    try {
+        show();
+        return true;
+    } catch (const std::exception& error) {
+        MessageDlg(stored + ", but " + failed + ": " + error.what(), MsgType::Warning, MsgButtons::Ok);
+        return false;
+    }
 }
 
 void TMainForm::ClearInvoiceDesk() {

@@ -3,12 +3,16 @@
 // product inventory, and the desk state shared by every invoice action.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ledger/Amount.h"
+#include "ledger/InvoiceTerms.h"
 #include "Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -95,9 +99,12 @@ public:
     // True when the desk worked out its totals itself (a move, an undo, a
     // return, a switch or rate changed); false while it shows them as stored.
     bool TotalsWorkedOut = false;
-    // The export file written for each invoice number in this run, so that
-    // an invoice's export replaces its own file and no other.
-    std::map<int, std::string> ExportedFiles;
+    // The export files written for each invoice number in this run, so that
+    // an invoice's exports replace its own files and no others.
+    std::map<int, std::set<std::string>> ExportedFiles;
+    // The switches of new sales while the desk shows the terms of a saved
+    // invoice in them; none while they are the new sales' own.
+    std::optional<ledger::InvoiceTerms> NewSaleTerms;
 
     // --- start-up ---
     void FormShow();
@@ -105,6 +112,13 @@ public:
     void ClearInvoiceDesk();
     void ClearInvoiceLines();
     bool FormCloseQuery();
+    // The count of a file found to hold another number of invoices than
+    // InvoiceCount, shown.
+    void InvoicesRecounted(int count);
+    // Runs a step that only shows a change already stored. When it fails, the
+    // box says that the change is stored and what failed, so that no one
+    // makes the change again; false then.
+    bool ShowStored(const std::string& stored, const std::string& failed, const std::function<void()>& show);
 
     // --- one Quorvane per data folder (MainDataFolder.cpp) ---
     // Takes the data folder's lock and keeps it while the window lives. When
@@ -127,8 +141,13 @@ public:
     // --- product inventory (MainProducts.cpp) ---
     void AddProductClick();
     void ProductListingClick();
+    // The ten product fields from ProductBuffer.
+    void ShowProductBuffer();
     void UpDateClick();
     void DeleteProductClick();
+    // Refuses, with a box naming the field, a price, stock or weight that a
+    // move could not read; true when it refused.
+    bool RefuseProductFields();
     void LoadProductListing();
     void ProductFieldsToBuffer();
     // Returns how many records took the fields.
@@ -144,6 +163,10 @@ public:
     // Selects the first listing entry that names the product as the file
     // stores the name, and shows its product; false when no entry has it.
     bool SelectListedProduct(const std::string& name);
+    // A listing whose fill stopped before the last whole record is filled
+    // again before a product action relies on it; the product the desk shows
+    // and the selected entry stay.
+    void CatchUpProductListing();
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();
@@ -182,6 +205,16 @@ public:
     void LaborAmountChange();
     // The labor stored and printed: the labor that the total includes.
     std::string LaborText() const;
+    // The three switches "Taxable", "Add Shipping" and "Add Labor".
+    ledger::InvoiceTerms Switches() const;
+    void SetSwitches(const ledger::InvoiceTerms& terms);
+    // The switches shown with a saved invoice are its own terms, so lines
+    // added to it and its update keep them; the new sales' switches come back
+    // when the desk starts a new invoice.
+    void ShowInvoiceTerms();
+    void RestoreNewSaleSwitches();
+    // The switches a new sale takes, whatever invoice the desk shows.
+    ledger::InvoiceTerms NewSaleSwitches() const { return NewSaleTerms.value_or(Switches()); }
 
     // --- undo and return to stock (MainUndo.cpp) ---
     void UndoPurchaseClick();
@@ -242,9 +275,17 @@ public:
     void InvoiceDeskToBuffer();
     void PrintInvoiceClick();
     void OptionsSettingsClick();
-    // Saves the laid-out invoice as the customer's rich-text file and creates
-    // the customer's folder in the export folder, as the switches say.
+    // Saves the laid-out invoice as the customer's rich-text file and PDF
+    // and creates the customer's folder in the export folder, as the
+    // switches say.
     void ExportInvoice();
+    // The PDF of the desk's invoice in the export folder, named as its
+    // exports are; empty when the customer's name cannot name a file there.
+    std::string InvoicePdfName() const;
+    // Lays out the desk's invoice and saves it as a PDF file; without a
+    // path, under InvoicePdfName (refused as its exports are refused).
+    // Returns the file written.
+    std::string SaveInvoicePdf(std::string path = "");
 
 private:
     void DeclareToolBar();
@@ -264,19 +305,26 @@ private:
         ledger::Amount ShippingTotal = 0, TaxTotal = 0, LaborTotal = 0;
         bool InvoiceEmpty = true, SalePending = true, TotalsWorkedOut = false;
         std::string CountLabel;
+        ledger::InvoiceTerms Switches;
+        std::optional<ledger::InvoiceTerms> NewSaleTerms;
     };
     DeskView TakeView() const;
     void RestoreView(const DeskView& view);
     // Puts the stored invoice on the desk while its question is up.
     void ShowMatch(const char* stored, int position);
-    // The export file for the invoice: the customer's name, or with the
-    // invoice number joined when another invoice's export has that name.
-    std::string ExportFileFor(const std::string& base, int number) const;
+    // The export files' path without its extension: the customer's name, or
+    // with the invoice number joined when another invoice's export, or
+    // anything else, has that name as a rich-text file or a PDF.
+    std::string ExportStemFor(const std::string& base) const;
+    // Saves the laid-out invoice of a stored sale as a PDF beside its export.
+    void ExportInvoicePdf(const std::string& path);
 
     Windows& W;
     bool firstShown_ = false;
     std::unique_ptr<platform::FolderLock> folderLock_;
     bool folderRefused_ = false;
+    // The last fill of the listing stopped before the last whole record.
+    bool listingBehind_ = false;
 };
 
 }  // namespace desk

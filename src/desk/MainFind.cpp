@@ -89,6 +89,7 @@ void TMainForm::ReBillClick() {
     InvoiceEmpty = true;
     SalePending = true;
     ClearInvoiceDesk();
+    RestoreNewSaleSwitches();
     Invoice->SetRowCount(kGridRows);
     Invoice->SetDefaultColWidth(kColumnWidth);
     FoundPosition = 0;
@@ -111,6 +112,7 @@ void TMainForm::StartNewInvoice() {
     TodaysDate->SetText("Date");
     Phone->SetText("Phone");
     ClearInvoiceDesk();
+    RestoreNewSaleSwitches();
     InvoiceEmpty = true;
     SalePending = true;
     Invoice->SetRowCount(kGridRows);
@@ -154,6 +156,7 @@ void TMainForm::BufferToInvoiceDesk() {
         ShippingTotal = 0;
     }
     TotalsWorkedOut = false;
+    ShowInvoiceTerms();
 }
 
 TMainForm::DeskView TMainForm::TakeView() const {
@@ -177,6 +180,8 @@ TMainForm::DeskView TMainForm::TakeView() const {
     v.SalePending = SalePending;
     v.TotalsWorkedOut = TotalsWorkedOut;
     v.CountLabel = Label12->Caption();
+    v.Switches = Switches();
+    v.NewSaleTerms = NewSaleTerms;
     return v;
 }
 
@@ -208,6 +213,8 @@ void TMainForm::RestoreView(const DeskView& v) {
     SalePending = v.SalePending;
     TotalsWorkedOut = v.TotalsWorkedOut;
     Label12->SetCaption(v.CountLabel);
+    SetSwitches(v.Switches);
+    NewSaleTerms = v.NewSaleTerms;
 }
 
 }  // namespace desk

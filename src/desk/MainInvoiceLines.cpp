@@ -19,6 +19,7 @@ constexpr int kGridRows = 12;
 // fails leaves the invoice, the totals, the Stock box and ProductBuffer as
 // they were, so no unit is ever on the desk that the file still counts.
 void TMainForm::PurchaseClick() {
+    CatchUpProductListing();
     MovedQuantity = platform::StrToInt(Quanity->Text());
     const std::int32_t available = platform::StrToInt(Stock->Text());
     if (available < MovedQuantity) {

@@ -64,14 +64,18 @@ void TMainForm::DeleteCustomerClick() {
                 MessageDlg("Are you sure you want to \"Delete\" this customer " + customer + "?", MsgType::Warning,
                            MsgButtons::OkCancel) == ModalResult::Ok) {
                 bool removed = false;
+                int records = 0;
                 store::RecordFileRewrite<store::InvoiceRecord>(
                     Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer,
                     [&](const char*, int position, store::InvoiceRecord&) {
                         Gauge1->AddProgress(1);
+                        records = position;
                         if (position != FoundPosition) return store::RewriteAction::Copy;
                         removed = true;
                         return store::RewriteAction::Remove;
                     });
+                // The count is the file's, also after a count that failed.
+                InvoiceCount = records;
                 if (removed) {
                     --InvoiceCount;
                     ExportedFiles.clear();

@@ -94,6 +94,7 @@ void TMainForm::GiveBackDeskChanges() {
         InvoiceEmpty = false;
         SalePending = false;
     } else {
+        RestoreNewSaleSwitches();
         FoundPosition = 0;
         InvoiceEmpty = true;
         SalePending = true;

@@ -1,10 +1,14 @@
 // The product inventory of the main window: adding, listing, selecting,
 // updating and deleting products in Inventory.dat.
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "Main.h"
 #include "forms/Backend.h"
+#include "ledger/ProductFields.h"
 #include "platform/Ansi.h"
+#include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "store/RecordFile.h"
@@ -26,13 +30,33 @@ auto NamedIn(std::string storedName) {
     };
 }
 
+// Whole records of the file, counted past what an int holds: a file of more
+// products than Quorvane keeps may be any size.
+std::int64_t WholeRecords(ProductFile& file) {
+    return file.File().Size() / static_cast<std::int64_t>(store::ProductRecord::Size);
+}
+
 }  // namespace
 
+// A price, stock or weight that a move could not read is refused before
+// anything is asked or stored.
+bool TMainForm::RefuseProductFields() {
+    const auto refusal = ledger::ProductFieldsRefusal(ProductPrice->Text(), Stock->Text(), WeightOz->Text());
+    if (refusal) MessageDlg(*refusal, MsgType::Error, MsgButtons::Ok);
+    return refusal.has_value();
+}
+
 void TMainForm::AddProductClick() {
+    if (RefuseProductFields()) return;
     if (MessageDlg("Are you sure you want to \"Add\" the product " + Product->Text() + " to \"Stock\"?",
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
+    CatchUpProductListing();
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
+    if (WholeRecords(file) >= store::kMaxProducts)
+        throw platform::Error("The product " + Product->Text() + " is not added: " + Files.InventoryDat +
+                              " holds " + platform::GroupedDigits(store::kMaxProducts) +
+                              " products, the most Quorvane keeps.");
     if (file.ScanUntil(ProductBuffer, NamedIn(StoredProductName(Product->Text())))) {
         // Said before the file is closed, so a failing close cannot hide it.
         MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
@@ -53,18 +77,32 @@ void TMainForm::AddProductClick() {
 
 // Shows the selected product. The record already in the buffer is used as it
 // is when it has the name; otherwise the file is read until the name is found,
-// and a name the file does not hold runs into its end.
+// and a name the file does not hold runs into its end. A product that cannot
+// be shown leaves SelectedProduct and the buffer naming the product the
+// fields still show, so that an update stores the fields in their own record.
 void TMainForm::ProductListingClick() {
     int index = ProductListing->ItemIndex();
-    SelectedProduct = index >= 0 ? ProductListing->Item(index) : std::string();
+    const std::string selected = index >= 0 ? ProductListing->Item(index) : std::string();
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
-    if (ProductBuffer.Product != SelectedProduct) {
+    if (ProductBuffer.Product != selected) {
         // A listed name that no stored field can hold is longer than any.
-        std::string name = store::ExactBytes(SelectedProduct)
-                               .value_or(std::string(store::product_layout::Product.Capacity + 1, '?'));
-        if (!file.ScanUntil(ProductBuffer, NamedIn(std::move(name))))
-            throw platform::InOutError(platform::kReadBeyondEnd);
+        std::string name =
+            store::ExactBytes(selected).value_or(std::string(store::product_layout::Product.Capacity + 1, '?'));
+        const store::ProductRecord shown = ProductBuffer;
+        try {
+            if (!file.ScanUntil(ProductBuffer, NamedIn(std::move(name))))
+                throw platform::InOutError(platform::kReadBeyondEnd);
+        } catch (...) {
+            ProductBuffer = shown;
+            throw;
+        }
     }
+    ShowProductBuffer();
+    SelectedProduct = selected;
+    file.Close();
+}
+
+void TMainForm::ShowProductBuffer() {
     SupplierName->SetText(ProductBuffer.SupplierName);
     SupplierStreet->SetText(ProductBuffer.SupplierStreet);
     SupplierCity->SetText(ProductBuffer.SupplierCity);
@@ -75,21 +113,22 @@ void TMainForm::ProductListingClick() {
     ProductPrice->SetText(ProductBuffer.Price);
     Stock->SetText(ProductBuffer.Stock);
     WeightOz->SetText(ProductBuffer.WeightOz);
-    file.Close();
 }
 
 void TMainForm::UpDateClick() {
+    if (RefuseProductFields()) return;
     if (MessageDlg("Are you sure you want to \"Update\" the product " + ProductBuffer.Product + "?",
                    MsgType::Confirmation, MsgButtons::OkCancel) != ModalResult::Ok)
         return;
     ReplaceProductRecord();
-    ReloadProductListing();
+    ShowStored("The product is stored", "the product listing could not be loaded", [this] { ReloadProductListing(); });
 }
 
 void TMainForm::DeleteProductClick() {
     if (MessageDlg("Are you sure you want to \"Delete\" the product " + ProductBuffer.Product + "?", MsgType::Warning,
                    MsgButtons::OkCancel) != ModalResult::Ok)
         return;
+    CatchUpProductListing();
     const std::string name = StoredProductName(Product->Text());
     const auto named = NamedIn(name);
     store::RecordFileRewrite<store::ProductRecord>(
@@ -100,27 +139,66 @@ void TMainForm::DeleteProductClick() {
     // is selected, so that it goes on naming what the file holds.
     for (int i = ProductListing->Count() - 1; i >= 0; --i)
         if (StoredProductName(ProductListing->Item(i)) == name) ProductListing->DeleteItem(i);
-    SelectFirstProduct();
+    ShowStored("The product is deleted", "the first product could not be shown", [this] { SelectFirstProduct(); });
 }
 
 // The names go into the listing in one step; a part record at the end
 // stops the fill after the whole records, as reading them one by one does.
+// A fill that stops before the last whole record leaves the listing behind
+// the file until a product action fills it again.
+// A file of more products than Quorvane keeps is not listed at all.
 void TMainForm::LoadProductListing() {
+    listingBehind_ = false;
     if (!platform::Files().Exists(Files.InventoryDat)) return;
+    listingBehind_ = true;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
+    if (const std::int64_t records = WholeRecords(file); records > store::kMaxProducts)
+        throw platform::Error("The product listing is not loaded: " + Files.InventoryDat + " holds " +
+                              platform::GroupedDigits(records) + " products, more than the " +
+                              platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
     std::vector<std::string> names;
     auto collect = [&](const char* stored) {
         names.push_back(platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::Product))));
         return false;
     };
+    auto everyWholeRecord = [&] {
+        try {
+            return names.size() >= static_cast<std::size_t>(file.Count());
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
     try {
         file.ScanUntil(ProductBuffer, collect);
     } catch (...) {
+        listingBehind_ = !everyWholeRecord();
         ProductListing->AddItems(std::move(names));
         throw;
     }
+    listingBehind_ = false;
     ProductListing->AddItems(std::move(names));
     file.Close();
+}
+
+void TMainForm::CatchUpProductListing() {
+    if (!listingBehind_) return;
+    const int index = ProductListing->ItemIndex();
+    const std::optional<std::string> selected =
+        index >= 0 ? std::optional(ProductListing->Item(index)) : std::nullopt;
+    const store::ProductRecord shown = ProductBuffer;
+    ProductListing->ClearItems();
+    try {
+        LoadProductListing();
+    } catch (...) {
+        ProductBuffer = shown;
+        throw;
+    }
+    ProductBuffer = shown;
+    for (int i = 0; selected && i < ProductListing->Count(); ++i) {
+        if (ProductListing->Item(i) != *selected) continue;
+        ProductListing->SetItemIndex(i);
+        break;
+    }
 }
 
 void TMainForm::SelectFirstProduct() {
@@ -135,6 +213,7 @@ void TMainForm::SelectFirstProduct() {
 // every other product lookup of the desk compares them: a character the file
 // cannot hold is '?' in both.
 bool TMainForm::SelectListedProduct(const std::string& name) {
+    CatchUpProductListing();
     const std::string stored = StoredProductName(name);
     for (int i = 0; i < ProductListing->Count(); ++i) {
         if (StoredProductName(ProductListing->Item(i)) != stored) continue;

@@ -128,6 +128,28 @@ void TMainForm::LaborAmountChange() {
     }
 }
 
+ledger::InvoiceTerms TMainForm::Switches() const {
+    return {TaxEnable->Checked(), ShippingEnable->Checked(), LaborEnable->Checked()};
+}
+
+// Set as the settings set them: the totals on the desk are not worked out again.
+void TMainForm::SetSwitches(const ledger::InvoiceTerms& terms) {
+    if (TaxEnable->Checked() != terms.Taxed) TaxEnable->SetChecked(terms.Taxed);
+    if (ShippingEnable->Checked() != terms.Shipped) ShippingEnable->SetChecked(terms.Shipped);
+    if (LaborEnable->Checked() != terms.LaborCharged) LaborEnable->SetChecked(terms.LaborCharged);
+}
+
+void TMainForm::ShowInvoiceTerms() {
+    if (!NewSaleTerms) NewSaleTerms = Switches();
+    SetSwitches(ledger::TermsOf(InvoiceBuffer));
+}
+
+void TMainForm::RestoreNewSaleSwitches() {
+    if (!NewSaleTerms) return;
+    SetSwitches(*NewSaleTerms);
+    NewSaleTerms.reset();
+}
+
 // Totals the desk worked out include LaborTotal and nothing else: without
 // labor in them, no labor is stored or printed beside them. Totals shown as
 // stored keep the labor stored with them.

@@ -83,7 +83,10 @@ class PrintDialog : public Control {
 public:
     using Control::Control;
     bool IsVisual() const override { return false; }
-    bool Execute();
+    // The file offered where the dialog prints to a file: the path given,
+    // or the window system's own choice when it is empty.
+    bool Execute(std::string printFileName = "");
+    std::string PrintFileName;
 };
 
 }  // namespace forms

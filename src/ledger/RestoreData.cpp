@@ -10,6 +10,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
+#include "platform/LastingFolders.h"
 #include "platform/Tar.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -192,7 +193,7 @@ void BackupArchive::Restore(forms::Gauge& gauge) {
         for (const WorkingFile& working : WorkingFiles(files_)) {
             const bool held =
                 std::any_of(items_.begin(), items_.end(), [&](const Item& i) { return i.Name == working.Name; });
-            if (!held && !platform::Files().Remove(working.Path) && platform::Files().Exists(working.Path))
+            if (!held && !platform::RemoveLasting(working.Path) && platform::Files().Exists(working.Path))
                 throw platform::InOutError(platform::kAccessDenied);
         }
     } catch (const std::exception& error) {
@@ -207,7 +208,7 @@ void BackupArchive::MakeFolders(const std::string& name) const {
     std::string path = files_.DataFolder;
     for (const std::string& part : Parts(name)) {
         path += "/" + part;
-        if (platform::LookAt(path).Kind == platform::PathKind::Missing) platform::Files().MakeFolder(path);
+        if (platform::LookAt(path).Kind == platform::PathKind::Missing) platform::MakeFolderLasting(path);
         if (platform::LookAt(path).Kind != platform::PathKind::Folder) throw platform::CannotCreateFile(path);
     }
 }

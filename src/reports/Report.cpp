@@ -62,13 +62,13 @@ void TReportForm::SaveReportClick() {
     if (!SaveDialog1->Execute()) return;
     if (ledger::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = NextSalesRow;
-    std::vector<std::string> lines{std::to_string(count)};
+    std::vector<std::string> cells;
     for (int row = 1; row <= count; ++row)
-        for (int col = 0; col < 4; ++col) lines.push_back(Invoice->Cell(col, row));
-    for (int col = 0; col < 4; ++col) lines.push_back(Totals->Cell(col, 1));
-    lines.push_back(TotalLabor->Cell(0, 1));
-    lines.push_back(SearchModeText);
-    ledger::WriteReportFile(SaveDialog1->FileName, lines);
+        for (int col = 0; col < 4; ++col) cells.push_back(Invoice->Cell(col, row));
+    for (int col = 0; col < 4; ++col) cells.push_back(Totals->Cell(col, 1));
+    cells.push_back(TotalLabor->Cell(0, 1));
+    cells.push_back(SearchModeText);
+    ledger::WriteReportFile(SaveDialog1->FileName, ledger::kSalesReportFile, count, cells);
     MessageDlg("Report Saved!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -76,7 +76,7 @@ void TReportForm::LoadReportClick() {
     OpenDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!OpenDialog1->Execute()) return;
     ClearSalesReport();
-    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, 4);
+    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, ledger::kSalesReportFile);
     NextSalesRow = file.Count;
     std::size_t line = 0;
     for (int row = 1; row <= file.Count; ++row)
@@ -105,14 +105,19 @@ void TReportForm::ClearSalesReport() {
 }
 
 // One pass over exactly InvoiceCount records, each tested in its stored
-// bytes: a shorter file ends the scan with "Read beyond end of file", and an
-// error leaves the rows found so far in the grid and the buffer holding the
-// last record read, as a record-by-record scan does.
+// bytes; an error leaves the rows found so far in the grid and the buffer
+// holding the last record read, as a record-by-record scan does. A count that
+// is not the file's (a count that failed) is taken again from the file and
+// shown first, so a report never reads fewer invoices than the file holds.
 void TReportForm::ScanInvoices() {
     desk::TMainForm& main = *W.MainForm;
     ShippingSum = TaxSum = LaborSum = SubTotalSum = TotalSum = 0;
     main.Gauge1->SetMaxValue(main.InvoiceCount);
     auto file = store::RecordFile<store::InvoiceRecord>::OpenForReading(main.Files.InvoiceDat);
+    if (const int count = file.Count(); count != main.InvoiceCount) {
+        main.InvoicesRecounted(count);
+        main.Gauge1->SetMaxValue(count);
+    }
     const ledger::SearchKey key = desk::SelectedSearchKey(W);
     ledger::SalesTally tally(*Invoice, NextSalesRow);
     store::RecordReader reader(file.File(), store::InvoiceRecord::Size);

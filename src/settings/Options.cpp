@@ -3,6 +3,7 @@
 #include "Options.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "desk/About.h"
 #include "desk/Main.h"
@@ -50,6 +51,8 @@ const MenuLine kInvoiceMenu[] = {
     {1, "GenerateEmailInvoice1", kEmailInvoiceOff},
     {1, "GenerateCustomerFolder1", kCustomerFolderOff},
     {0, "InvoiceEditor1", "Invoice Editor"},
+    {0, "SaveInvoicePdf1", "Save Invoice As PDF..."},
+    {0, "SendInvoiceEmail1", "Send Invoice By Email..."},
     {0, "Reports1", "Reports"},
     {1, "InvoiceReport1", "Invoice Report"},
     {1, "ReportEditor1", "Invoice Report Editor"},
@@ -101,6 +104,8 @@ const MenuLine kHelpMenu[] = {
     {2, "InvoiceReportEditor1", "Invoice Report/Editor"},
     {2, "InventoryReportEditor2", "Inventory Report/Editor"},
     {2, "InvoiceEditor2", "Invoice Editor"},
+    {2, "SaveInvoicePdf2", "Save Invoice As PDF"},
+    {2, "SendInvoiceEmail2", "Send Invoice By Email"},
     {2, "PrintInvoiceReport1", "Print Invoice Report"},
     {2, "PrintInventoryReport1", "Print Inventory Report"},
     {2, "ExportSalesCsv2", "Export Sales Report As CSV"},
@@ -203,6 +208,7 @@ void TOptionsForm::DeclareMenu() {
     MenuCommand(*this, "ProductsAnalysis1").SetEnabled(false);
     WireDatabaseTools();
     WireReportCommands();
+    WireInvoicePdfCommands();
     WireBackUpCommands();
 }
 
@@ -247,9 +253,16 @@ void TOptionsForm::GenerateCustomerFolder1Click() {
     ShowSwitchCaptions();
 }
 
+// After a database tool changed Invoice.dat, a count that fails says that
+// the change is made.
 void TOptionsForm::Timer1Timer() {
     Timer1->SetEnabled(false);
-    W.MainForm->CountInvoices();
+    desk::TMainForm& main = *W.MainForm;
+    const std::string changed = std::exchange(CountFollows, std::string());
+    if (changed.empty())
+        main.CountInvoices();
+    else if (!main.ShowStored(changed, "counting its invoices failed", [&main] { main.CountInvoices(); }))
+        return;
     MessageDlg("Database Ready!!!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -321,10 +334,11 @@ void TOptionsForm::SaveOptionSettings() {
     r.ModeLastName = LastName->Checked() ? 1 : 0;
     r.ModeDate = SearchDate->Checked() ? 1 : 0;
     r.ModePhoneNumber = PhoneNumber->Checked() ? 1 : 0;
-    const desk::TMainForm& main = *W.MainForm;
-    r.TaxableOn = main.TaxEnable->Checked() ? 1 : 0;
-    r.ShippingOn = main.ShippingEnable->Checked() ? 1 : 0;
-    r.LaborOn = main.LaborEnable->Checked() ? 1 : 0;
+    // The switches of new sales, also while a saved invoice shows its own.
+    const ledger::InvoiceTerms switches = W.MainForm->NewSaleSwitches();
+    r.TaxableOn = switches.Taxed ? 1 : 0;
+    r.ShippingOn = switches.Shipped ? 1 : 0;
+    r.LaborOn = switches.LaborCharged ? 1 : 0;
     // EmailInvoiceOn and CustomerFolderOn already hold the switch states.
 
     char bytes[store::OptionsRecord::Size];

@@ -1,6 +1,8 @@
 #pragma once
 // TOptionsForm, the settings window: the owner information, the search mode,
 // the saved switches, and the program's command menu.
+#include <string>
+
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -23,6 +25,7 @@ public:
     forms::Timer* Timer1;
     forms::PrintDialog* PrintDialog1;
     forms::FileDialog *OpenDialog1, *OpenDialog2, *SaveDialog1, *SaveDialog2;
+    forms::FileDialog* SaveDialog3;  // the invoice as a PDF
     forms::FileDialog* CsvDialog1;                      // a report's grid exported as CSV
     forms::FileDialog *BackUpDialog1, *RestoreDialog1;  // the folder of a backup, the backup to restore
     forms::MainMenu* MainMenu1;
@@ -34,6 +37,10 @@ public:
     store::OptionsRecord OptionsBuffer;
     bool EmailInvoiceOn() const { return OptionsBuffer.EmailInvoiceOn != 0; }
     bool CustomerFolderOn() const { return OptionsBuffer.CustomerFolderOn != 0; }
+
+    // What a database tool did to Invoice.dat before the count that Timer1
+    // runs next; empty at start-up.
+    std::string CountFollows;
 
     // --- operations ---
     void LoadOptionSettings();
@@ -51,10 +58,11 @@ public:
     void AboutQuorvane1Click();
 
     // The menu's commands are wired by their areas, each in its own file:
-    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsHelp.cpp,
-    // OptionsBackUp.cpp.
+    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsInvoicePdf.cpp,
+    // OptionsBackUp.cpp, OptionsHelp.cpp.
     void WireDatabaseTools();
     void WireReportCommands();
+    void WireInvoicePdfCommands();
     void WireBackUpCommands();
     void WireHelpCommands();
 
@@ -79,6 +87,10 @@ public:
     // --- backup and restore of the whole data folder (OptionsBackUp.cpp) ---
     void BackUpData1Click();
     void RestoreData1Click();
+
+    // --- the invoice as a PDF (OptionsInvoicePdf.cpp) ---
+    void SaveInvoicePdf1Click();
+    void SendInvoiceEmail1Click();
 
 private:
     void DeclareOwner();

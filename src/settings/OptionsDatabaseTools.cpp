@@ -10,6 +10,7 @@
 #include "forms/Backend.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/LastingFolders.h"
 
 namespace settings {
 
@@ -36,9 +37,9 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
 }
 
 // A file the system would not remove is still the database: a delete that
-// goes on would report it gone.
+// goes on would report it gone. A removal reported lasts through a power cut.
 void RemoveDatabaseFile(const std::string& path) {
-    if (!platform::Files().Remove(path) && platform::Files().Exists(path))
+    if (!platform::RemoveLasting(path) && platform::Files().Exists(path))
         throw platform::InOutError(platform::kAccessDenied);
 }
 
@@ -73,18 +74,23 @@ void TOptionsForm::OpenInvoiceDatabaseClick() {
     }
     ledger::ReplaceDatabaseFile(OpenDialog1->FileName, files.InvoiceDat, files.InvoiceTmp, *Gauge1);
     main.InvoiceDatabaseReplaced();
+    CountFollows = "The invoice database is loaded";
     Timer1->SetEnabled(true);
     Gauge1->SetProgress(0);
     ExitOptions->SetFocus();
 }
 
+// The gauge and the focus are set back also when the new file cannot be
+// listed whole.
 void TOptionsForm::OpenInventoryDatabaseClick() {
-    if (!W.MainForm->LeaveDesk()) return;
-    const store::DataFiles& files = W.MainForm->Files;
+    desk::TMainForm& main = *W.MainForm;
+    if (!main.LeaveDesk()) return;
+    const store::DataFiles& files = main.Files;
     if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder, {files.InventoryDat, files.InventoryTmp})) {
         ledger::ReplaceDatabaseFile(OpenDialog2->FileName, files.InventoryDat, files.InventoryTmp, *Gauge1);
         MessageDlg("\"Inventory Data\" loaded.", MsgType::Information, MsgButtons::Ok);
-        W.MainForm->InventoryDatabaseReplaced();
+        main.ShowStored("The inventory database is loaded", "the product listing could not be loaded",
+                        [&main] { main.InventoryDatabaseReplaced(); });
     }
     Gauge1->SetProgress(0);
     ExitOptions->SetFocus();
@@ -127,6 +133,7 @@ void TOptionsForm::DeleteInvoiceDataFile1Click() {
     }
     RemoveDatabaseFile(main.Files.InvoiceDat);
     main.InvoiceDatabaseReplaced();
+    CountFollows = "The invoice database is deleted";
     Timer1->SetEnabled(true);
 }
 
@@ -136,9 +143,11 @@ void TOptionsForm::DeleteInventoryFile1Click() {
     if (MessageDlg("Are you sure you want to \"Delete\" all \"Products\" from the database?", MsgType::Warning,
                    MsgButtons::OkCancel, ModalResult::Cancel) != ModalResult::Ok)
         return;
-    RemoveDatabaseFile(W.MainForm->Files.InventoryDat);
+    desk::TMainForm& main = *W.MainForm;
+    RemoveDatabaseFile(main.Files.InventoryDat);
     MessageDlg("\"Product Database\" Deleted.", MsgType::Information, MsgButtons::Ok);
-    W.MainForm->InventoryDatabaseReplaced();
+    main.ShowStored("The inventory database is deleted", "the product listing could not be loaded",
+                    [&main] { main.InventoryDatabaseReplaced(); });
 }
 
 }  // namespace settings

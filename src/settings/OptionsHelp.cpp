@@ -41,6 +41,8 @@ const std::pair<const char*, const char*> kHelpCommands[] = {
     {"InvoiceReportEditor1", "Invoice Report/Editor:"},
     {"InventoryReportEditor2", "Inventory Report/Editor:"},
     {"InvoiceEditor2", "Invoice Editor:"},
+    {"SaveInvoicePdf2", "Save Invoice As PDF:"},
+    {"SendInvoiceEmail2", "Send Invoice By Email:"},
     {"PrintInvoiceReport1", "Print Invoice Report:"},
     {"PrintInventoryReport1", "Print Inventory Report:"},
     {"ExportSalesCsv2", "Export Sales Report As CSV:"},

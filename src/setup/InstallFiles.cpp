@@ -15,6 +15,7 @@
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
+#include "platform/LastingFolders.h"
 #include "platform/SameFile.h"
 
 namespace setup {
@@ -42,11 +43,11 @@ void TSetForm::RestoreShortcut() {
 
 // Only the last level of each folder is made; "Folders.inf" lists parents
 // first. A folder that is already there counts as made, so it is not made
-// again on another drive.
+// again on another drive. A folder made lasts with the files copied into it.
 void TSetForm::CreateFolders() {
     for (const std::string& folder : Folders->Items()) {
         DriveTry made = WithDriveFallback(folder, Folders->Items(), [](const std::string& path) {
-            return platform::Files().MakeFolder(path) || platform::Files().IsFolder(path);
+            return platform::MakeFolderLasting(path) || platform::Files().IsFolder(path);
         });
         if (made.Link) LeaveForLink(*made.Link);
     }

@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/LastingFolders.h"
 
 namespace setup {
 
@@ -74,7 +75,8 @@ void TSetForm::UnInstallClick() {
 }
 
 // A file the system would not remove stops the uninstall with its error, so
-// that it is not reported finished while the product is still there. On the
+// that it is not reported finished while the product is still there; a
+// removal lasts through a power cut, so a finished uninstall stays done. On the
 // other drives a file of that name is taken only when it is the one this
 // installation copies there: anything else is the user's.
 void TSetForm::DeleteTargetFile(const std::string& path, const std::string& source) {
@@ -83,7 +85,7 @@ void TSetForm::DeleteTargetFile(const std::string& path, const std::string& sour
     DriveTry tried = WithDriveFallback(path, Folders->Items(), [&](const std::string& local) {
         if (!platform::Files().Exists(local)) return false;
         if (local != asWritten && !SameBytes(local, source)) return false;
-        if (platform::Files().Remove(local)) return true;
+        if (platform::RemoveLasting(local)) return true;
         refused = true;
         return false;
     });
@@ -96,7 +98,7 @@ void TSetForm::DeleteTargetFile(const std::string& path, const std::string& sour
 bool TSetForm::RemoveFolder(const std::string& path) {
     bool removed = false;
     DriveTry tried = WithDriveFallback(path, Folders->Items(), [&](const std::string& local) {
-        removed = platform::Files().RemoveFolder(local);
+        removed = platform::RemoveFolderLasting(local);
         return removed || platform::Files().IsFolder(local);
     });
     if (tried.Link) LeaveForLink(*tried.Link);

@@ -1,6 +1,6 @@
 #include "DataFiles.h"
 
-#include "platform/FileSystem.h"
+#include "platform/LastingFolders.h"
 
 namespace store {
 
@@ -24,10 +24,8 @@ std::vector<std::string> DataFiles::WorkingFiles() const {
 }
 
 void DataFiles::CreateFolders() const {
-    auto& files = platform::Files();
-    files.MakeFolder(InventoryFolder);
-    files.MakeFolder(InvoicesFolder);
-    files.MakeFolder(ExportFolder);
+    for (const std::string* folder : {&InventoryFolder, &InvoicesFolder, &ExportFolder})
+        platform::MakeFolderLasting(*folder);
 }
 
 }  // namespace store

@@ -15,7 +15,8 @@ struct DataFiles {
     // Every file the program itself keeps: none may be the destination of a
     // save, which would put other bytes in its place.
     std::vector<std::string> WorkingFiles() const;
-    // Creates the three folders, ignoring the results.
+    // Creates the three folders, ignoring the results; a folder made lasts
+    // through a power cut with the records later flushed into it.
     void CreateFolders() const;
 };
 

@@ -1,9 +1,11 @@
 // The six commands: their dialogs, messages, status texts and files.
+#include <algorithm>
 #include <filesystem>
 
 #include "DatabaseToolsFixture.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordBytes.h"
 
 namespace {
 
@@ -114,6 +116,37 @@ TEST_F(Commands, InventorySavedDeletedAndOpenedAgain) {
     for (int i : {0, 2, 3}) EXPECT_EQ(s.Messages()[i].Type, MsgType::Information);
     EXPECT_EQ(Status(), "Ready!!!");
     EXPECT_TRUE(s.Backend.EnabledTimers().empty());
+}
+
+// An opened inventory that is not whole records: its products are listed up
+// to the cut, the box says the database is loaded and what failed, and the
+// gauge and the focus are set back as after any open.
+TEST_F(Commands, AnOpenedInventoryCutShortStillSetsTheGaugeAndFocusBack) {
+    store::ProductRecord p;
+    std::vector<store::ProductRecord> products(3, p);
+    for (int i = 0; i < 3; ++i) products[static_cast<std::size_t>(i)].Product = "P" + std::to_string(i + 1);
+    const std::string opened = storetest::Bytes(products) + "cut";
+    Write("Xport/Cut.dat", opened);
+    s.Backend.Focused = nullptr;
+    s.Backend.GaugeLog.clear();
+
+    Run("OpenInventoryDatabase", PathOf("Xport/Cut.dat"));
+
+    EXPECT_EQ(Bytes(kInventoryDat), opened);
+    ASSERT_EQ(s.Messages().size(), 2u);
+    EXPECT_EQ(s.Messages()[0].Text, "\"Inventory Data\" loaded.");
+    EXPECT_EQ(s.Messages()[1].Text,
+              "The inventory database is loaded, but the product listing could not be loaded: Read beyond end of file");
+    EXPECT_EQ(s.Messages()[1].Type, MsgType::Warning);
+    EXPECT_EQ(s.Main().ProductListing->Items(), (std::vector<std::string>{"P1", "P2", "P3"}));
+    // The copy of its one whole block filled the gauge; it is back at 0.
+    EXPECT_EQ(Options().Gauge1->MaxValue(), 1);
+    const std::vector<int>& shown = s.Backend.GaugeLog["Gauge1"];
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(*std::max_element(shown.begin(), shown.end()), 1);
+    EXPECT_EQ(shown.back(), 0);
+    EXPECT_EQ(Options().Gauge1->Progress(), 0);
+    EXPECT_EQ(s.Backend.Focused, Options().ExitOptions);
 }
 
 TEST_F(Commands, DeletingTheInvoiceDatabaseLeavesAnEmptyOne) {

@@ -201,10 +201,15 @@ TEST_F(Copying, FailedOpenLeavesTheWorkingDatabaseWhole) {
                 }
                 ++faultyRuns;
                 if (!c.counts && Bytes(c.dat) == after) {
-                    // The open was done; the fault met the listing as it was loaded again.
+                    // The open was done; the fault met the listing as it was
+                    // loaded again, and the box says the database is loaded.
                     ASSERT_EQ(s.Messages().size(), 2u);
                     EXPECT_EQ(s.Messages()[0].Text, "\"Inventory Data\" loaded.");
-                    EXPECT_EQ(Errors().size(), 1u);
+                    EXPECT_EQ(s.Messages()[1].Type, MsgType::Warning);
+                    EXPECT_TRUE(s.Messages()[1].Text.starts_with(
+                        "The inventory database is loaded, but the product listing could not be loaded: "))
+                        << s.Messages()[1].Text;
+                    EXPECT_TRUE(Errors().empty());
                     continue;
                 }
                 EXPECT_EQ(Bytes(c.dat), before);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness/Session.h"
+#include "platform/Convert.h"
 #include "settings/Options.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -106,6 +107,22 @@ public:
         for (std::size_t at = 0; at + store::ProductRecord::Size <= bytes.size(); at += store::ProductRecord::Size)
             records.push_back(store::ProductRecord::Decode(bytes.data() + at));
         return records;
+    }
+    // The stock stored for the product; -1 when no record has its name.
+    std::int64_t StockOf(const std::string& name) {
+        for (const auto& p : Products())
+            if (p.Product == name) return platform::StrToInt(p.Stock);
+        return -1;
+    }
+    bool Listed(const std::string& name) {
+        for (const auto& item : s.Main().ProductListing->Items())
+            if (item == name) return true;
+        return false;
+    }
+    bool Shown(const std::string& text) {
+        for (const auto& m : s.Messages())
+            if (m.Text == text) return true;
+        return false;
     }
     std::string Line(int col, int row) { return s.Main().Invoice->Cell(col, row); }
     std::string Total(int col) { return s.Main().Totals->Cell(col, 1); }

@@ -351,17 +351,21 @@ TEST_F(Traps, AFoundInvoicesShippingGoesOnFromItsStoredShipping) {
     EXPECT_EQ(r.LineProduct[2], "Gift Wrap");
 }
 
-// An undo on a found invoice stored without shipping, "Add Shipping" on: the
-// shipping stops at zero, and the next move's total is whole.
+// An undo on a found invoice whose product has grown heavier since the sale:
+// the line's share is above the stored shipping, which stops at zero, and
+// the next move's total is whole.
 TEST_F(Traps, AnUndoNeverDrivesTheShippingBelowZero) {
-    s.Check("MainForm", "ShippingEnable", true);
-    FindAt(1);  // Soy Candle x2, 8 oz each, shipping "0"
-    s.Press("MainForm", "UndoPurchase");
+    Pick("Gift Wrap");
+    s.Type("MainForm", "WeightOz", "50");
+    s.Press("MainForm", "UpDate");
+    FindAt(3);  // shipping 11.62, its last line Gift Wrap x4
+    ClickLastLine();
+    s.Press("MainForm", "UndoPurchase");  // 4 x 50 oz at 0.32: 64.00
     EXPECT_EQ(s.Main().ShippingTotal, 0);
     EXPECT_EQ(Total(kShipping), "0");
     Move("Gift Wrap", "1");
-    EXPECT_EQ(Total(kShipping), "0.64");
-    EXPECT_EQ(Total(kTotal), "6.58");
+    EXPECT_EQ(Total(kShipping), "16.00");
+    EXPECT_EQ(Total(kTotal), "60.91");
 }
 
 // --- 5. Options and totals disagree ---
@@ -716,7 +720,8 @@ TEST_F(Traps, ACountThatMeetsDamageAfterAnOpenLeavesTheCountRight) {
     s.Backend.ChooseFile(s.PathOf("Xport/Seven.dat").string());
     s.Menu("OpenInvoiceDatabase");
     s.Backend.FireTimers();
-    EXPECT_EQ(s.LastMessage(), "Read beyond end of file");
+    EXPECT_EQ(s.LastMessage(),
+              "The invoice database is loaded, but counting its invoices failed: Read beyond end of file");
     EXPECT_EQ(s.Main().InvoiceCount, 7);
     EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 7");
 }

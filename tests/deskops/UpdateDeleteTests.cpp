@@ -52,7 +52,9 @@ TEST_F(Database, UpdateReplacesExactlyTheFoundRecord) {
     EXPECT_EQ(after[2].LineProduct[0], "Gadget");
     EXPECT_EQ(after[2].LineQuantity[0], "1");
     EXPECT_EQ(after[2].LineProduct[1], "");
-    EXPECT_EQ(after[2].Total, "1.00");
+    // The invoice was stored taxed, and keeps its tax.
+    EXPECT_EQ(after[2].Tax, "0.07");
+    EXPECT_EQ(after[2].Total, "1.07");
     EXPECT_EQ(after[2].LineIndex, 2);
     EXPECT_EQ(Products()[0].Stock, "13");
     EXPECT_EQ(Products()[1].Stock, "9");

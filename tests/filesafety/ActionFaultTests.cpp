@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "harness/Session.h"
+#include "deskops/DeskOpsFixture.h"
 #include "platform/Convert.h"
 #include "platform/FaultyFileSystem.h"
 #include "store/RecordBytes.h"
@@ -32,18 +32,8 @@ std::vector<Record> Records(const fs::path& path) {
     return records;
 }
 
-store::ProductRecord Product(const std::string& name, const std::string& stock) {
-    store::ProductRecord p;
-    p.SupplierName = "Acme";
-    p.Product = name;
-    p.Price = "1.00";
-    p.Stock = stock;
-    p.WeightOz = "1";
-    return p;
-}
-
 // Two saved invoices of 3 and 4 Widgets; Widget and Gadget have 10 each.
-struct Desk {
+struct Desk : deskops::SavedFiles {
     Desk() {
         store::InvoiceRecord r;
         r.FirstName = "Ann";
@@ -56,23 +46,13 @@ struct Desk {
         invoices[0].LineQuantity[0] = "3";
         invoices[1].LineQuantity[0] = "4";
         harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), storetest::Bytes(invoices));
-        harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), storetest::Bytes(std::vector{Product("Widget", "10"),
-                                                                                  Product("Gadget", "10")}));
+        harness::WriteFile(s.PathOf("Inventory/Inventory.dat"), storetest::Bytes(std::vector{deskops::SavedProduct("Widget", "10"),
+                                                                                  deskops::SavedProduct("Gadget", "10")}));
         s.StartAndSettle();
         s.Backend.Messages.clear();
     }
     std::vector<store::ProductRecord> Products() { return Records<store::ProductRecord>(s.PathOf("Inventory/Inventory.dat")); }
     std::vector<store::InvoiceRecord> Invoices() { return Records<store::InvoiceRecord>(s.PathOf("Invoices/Invoice.dat")); }
-    std::int64_t StockOf(const std::string& name) {
-        for (const auto& p : Products())
-            if (p.Product == name) return platform::StrToInt(p.Stock);
-        return -1;
-    }
-    bool Listed(const std::string& name) {
-        for (const auto& item : s.Main().ProductListing->Items())
-            if (item == name) return true;
-        return false;
-    }
     // Units in stock, on the desk's lines, and in saved invoices; a saved
     // invoice the desk shows counts by its lines on the desk.
     std::int64_t Units() {
@@ -94,13 +74,6 @@ struct Desk {
         s.Main().Quanity->SetItemIndex(std::stoi(quantity) - 1);
         s.Press("MainForm", "Purchase");
     }
-    bool Shown(const std::string& text) {
-        for (const auto& m : s.Messages())
-            if (m.Text == text) return true;
-        return false;
-    }
-
-    harness::Session s;
 };
 
 struct Action {

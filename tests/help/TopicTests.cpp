@@ -79,6 +79,8 @@ const HelpTrigger kTriggers[] = {
     {Trigger::Menu, "", "InvoiceReportEditor1", "Invoice Report/Editor:"},
     {Trigger::Menu, "", "InventoryReportEditor2", "Inventory Report/Editor:"},
     {Trigger::Menu, "", "InvoiceEditor2", "Invoice Editor:"},
+    {Trigger::Menu, "", "SaveInvoicePdf2", "Save Invoice As PDF:"},
+    {Trigger::Menu, "", "SendInvoiceEmail2", "Send Invoice By Email:"},
     {Trigger::Menu, "", "PrintInvoiceReport1", "Print Invoice Report:"},
     {Trigger::Menu, "", "PrintInventoryReport1", "Print Inventory Report:"},
     {Trigger::Menu, "", "ExportSalesCsv2", "Export Sales Report As CSV:"},

@@ -158,19 +158,25 @@ TEST_F(SalesReport, ANewScanEmptiesTheRowsOfTheLastOne) {
     EXPECT_EQ(SalesRow(3), (Row{"", "", "", ""}));
 }
 
-// A file shorter than the count ends the scan at the missing record: what was
-// read stays, the busy text and the gauge stay, and no completion is reported.
-TEST_F(SalesReport, FileWithFewerRecordsThanTheCountEndsTheScan) {
+// A count that is not the file's, above or below it, is taken again from the
+// file and shown before the scan: the report reads every invoice the file
+// holds, and only then is it complete.
+TEST_F(SalesReport, ACountThatIsNotTheFilesIsTakenAgainFirst) {
     SaveInvoices({{{{"Widget", "1", "1.00", "1.00"}}}, {{{"Gadget", "2", "2.00", "4.00"}}}});
-    s.Main().InvoiceCount = 3;
-    Scan();
-    EXPECT_EQ(s.LastMessage(), "Read beyond end of file");
-    EXPECT_EQ(LastType(), MsgType::Error);
-    EXPECT_EQ(SalesRow(1), (Row{"Widget", "1", "1.00", "1.00"}));
-    EXPECT_EQ(SalesRow(2), (Row{"Gadget", "2", "2.00", "4.00"}));
-    EXPECT_EQ(Sales().Totals->Cell(3, 1), "");
-    EXPECT_EQ(Status(), "\"Scanning Invoice Database......Busy\"");
-    EXPECT_EQ(s.Main().Gauge1->Progress(), 3);
+    for (int stale : {3, 0}) {
+        SCOPED_TRACE(stale);
+        s.Main().InvoiceCount = stale;
+        s.Backend.Messages.clear();
+        Scan();
+        EXPECT_EQ(s.Main().InvoiceCount, 2);
+        EXPECT_EQ(s.Text("MainForm", "Label12"), "Invoice Count#: 2");
+        EXPECT_EQ(s.LastMessage(), "Report Complete!");
+        EXPECT_EQ(SalesRow(1), (Row{"Widget", "1", "1.00", "1.00"}));
+        EXPECT_EQ(SalesRow(2), (Row{"Gadget", "2", "2.00", "4.00"}));
+        EXPECT_EQ(Sales().NextSalesRow, 3);
+        EXPECT_EQ(s.Main().Gauge1->MaxValue(), 2);
+        EXPECT_EQ(Status(), "Ready!!!");
+    }
 }
 
 TEST_F(SalesReport, TextThatIsNoNumberEndsTheScan) {

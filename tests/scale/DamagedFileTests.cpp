@@ -113,21 +113,21 @@ TEST_F(ScaleTest, InvoiceFileCutShortAfterStartUp) {
     ExpectFindRunsIntoTheDamage(s, labels.Captions, found, CountCaption(found));
     EXPECT_EQ(s.Main().Invoice->Cell(0, 1), r.LineProduct[0]);
 
-    // The report reads as many records as were counted: the damage ends it,
-    // with the rows of the whole records summed.
+    // The report finds the file holding fewer invoices than were counted: it
+    // counts again, shows the whole records' count and reads just those.
     ClearMessages();
     SearchBy(AllInvoices());
     s.Press("ReportForm", "StartReport");
-    const SalesReport expected = WorkOutSalesReport(WholeRecords(), 2000, AllInvoices());
-    ASSERT_EQ(expected.Error, kReadBeyondEnd);
+    const SalesReport expected = WorkOutSalesReport(WholeRecords(), kWhole, AllInvoices());
     const reports::TReportForm& report = *s.W().ReportForm;
-    EXPECT_EQ(s.LastMessage(), kReadBeyondEnd);
+    EXPECT_EQ(s.LastMessage(), "Report Complete!");
+    EXPECT_EQ(s.Main().InvoiceCount, int(kWhole));
+    EXPECT_EQ(s.Text("MainForm", "Label12"), CountCaption(int(kWhole)));
     ExpectGridRows(*report.Invoice, expected.Rows);
     EXPECT_EQ(report.NextSalesRow, expected.NextSalesRow());
-    EXPECT_EQ(RowOf(*report.Totals, 1), Cells{});
-    EXPECT_EQ(report.TotalLabor->Cell(0, 1), "");
+    EXPECT_EQ(RowOf(*report.Totals, 1), expected.Totals);
     EXPECT_EQ(report.SearchModeText, "All Invoices");
-    EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "\"Scanning Invoice Database......Busy\"");
+    EXPECT_EQ(s.Text("MainForm", "DataBaseStatus"), "Ready!!!");
 }
 
 // The listing is filled record by record: the whole records are listed, the
