@@ -40,33 +40,32 @@ platform::Error NotWholeRecords(const std::string& name) {
     return platform::Error("Cannot back up the data: \"" + name + "\" is not whole records.");
 }
 
-// The files in the order the archive holds them: the record folders with
-// their databases, the settings, then the export folder as it lies, links
-// and special files left out and counted.
-std::vector<Source> Sources(const store::DataFiles& files, int& leftOut) {
-    std::vector<Source> sources;
+// The record folders with their databases, then the settings. A working
+// file is read as the desk reads it, through a link too.
+void AddWorkingFiles(const store::DataFiles& files, std::vector<Source>& sources) {
     const auto working = WorkingFiles(files);
-    auto addWorking = [&](const WorkingFile& file) {
-        const platform::PathInfo info = platform::LookAt(file.Path);
-        if (info.Kind == platform::PathKind::Missing) return;
-        // A working file is read as the desk reads it, through a link too.
-        platform::File opened(file.Path, platform::OpenMode::Read);
-        const std::int64_t size = opened.Size();
-        if (!WholeRecords(file, size)) throw NotWholeRecords(file.Name);
-        sources.push_back({file.Name, file.Path, {platform::PathKind::File, size, info.Modified}});
-    };
     for (std::size_t k = 0; k < working.size(); ++k) {
         if (k < std::size(kRecordFolders)) {
             const std::string folder = files.DataFolder + "/" + std::string(kRecordFolders[k]);
             sources.push_back(
                 {kRecordFolders[k], folder, {platform::PathKind::Folder, 0, platform::LookAt(folder).Modified}});
         }
-        addWorking(working[k]);
+        const platform::PathInfo info = platform::LookAt(working[k].Path);
+        if (info.Kind == platform::PathKind::Missing) continue;
+        platform::File opened(working[k].Path, platform::OpenMode::Read);
+        const std::int64_t size = opened.Size();
+        if (!WholeRecords(working[k], size)) throw NotWholeRecords(working[k].Name);
+        sources.push_back({working[k].Name, working[k].Path, {platform::PathKind::File, size, info.Modified}});
     }
+}
+
+// The export folder as it lies, links and special files left out and
+// counted, and earlier backups left out.
+void AddExportFolder(const store::DataFiles& files, std::vector<Source>& sources, int& leftOut) {
     const platform::PathInfo exportInfo = platform::LookAt(files.ExportFolder);
     if (exportInfo.Kind != platform::PathKind::Folder) {
         if (exportInfo.Kind != platform::PathKind::Missing) ++leftOut;
-        return sources;
+        return;
     }
     sources.push_back({std::string(kExport) + "/", files.ExportFolder, exportInfo});
     for (const platform::TreeEntry& entry : platform::ListTree(files.ExportFolder)) {
@@ -81,7 +80,6 @@ std::vector<Source> Sources(const store::DataFiles& files, int& leftOut) {
         default: ++leftOut;
         }
     }
-    return sources;
 }
 
 class ArchiveWriter {
@@ -147,7 +145,9 @@ BackupSummary BackUpDataFolder(const store::DataFiles& files, const std::string&
                                forms::Gauge& gauge) {
     BackupSummary summary;
     summary.Taken = TakenText(taken);
-    const std::vector<Source> sources = Sources(files, summary.LeftOut);
+    std::vector<Source> sources;
+    AddWorkingFiles(files, sources);
+    AddExportFolder(files, sources, summary.LeftOut);
     std::int64_t totalBytes = 0;
     for (const Source& source : sources) {
         totalBytes += source.Info.Size;

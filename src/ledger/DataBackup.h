@@ -17,6 +17,9 @@
 namespace platform {
 class TarReader;
 }
+namespace ledger::backup {
+struct Marker;
+}
 
 namespace ledger {
 
@@ -52,7 +55,8 @@ public:
     // Replaces each file of the data folder that the archive holds, each
     // through a temporary file, checking its CRC-32 again before it takes
     // the file's place; a working file the archive does not hold is removed.
-    // Files of the export folder that the archive does not hold stay.
+    // Files of the export folder that the archive does not hold stay. A
+    // failure part way says how many files were restored before it.
     void Restore(forms::Gauge& gauge);
 
     struct Item {
@@ -64,11 +68,17 @@ public:
 
 private:
     void ReadItems();
+    backup::Marker ReadMarker(platform::TarReader& reader) const;
+    void ReadEntries(platform::TarReader& reader);
+    void CheckItems(const backup::Marker& marker);
+    const Item* Held(const std::string& name) const;
     void CheckDestinations() const;
     std::string DestinationOf(const Item& item) const;
+    void ReplaceFiles(forms::Gauge& gauge, int& restored);
     void MakeFolders(const std::string& name) const;
     void RestoreFile(platform::TarReader& reader, const Item& item, forms::Gauge& gauge);
     platform::Error Refusal(const std::string& why) const;
+    platform::Error Damaged() const;
 
     std::string path_;
     store::DataFiles files_;

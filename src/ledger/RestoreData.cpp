@@ -66,6 +66,17 @@ platform::Error BackupArchive::Refusal(const std::string& why) const {
 
 void BackupArchive::ReadItems() {
     platform::TarReader reader(*file_);
+    const Marker marker = ReadMarker(reader);
+    try {
+        ReadEntries(reader);
+    } catch (const platform::TarDamaged&) {
+        throw Damaged();
+    }
+    CheckItems(marker);
+}
+
+// The first entry is the marker, or this is no backup of ours.
+Marker BackupArchive::ReadMarker(platform::TarReader& reader) const {
     std::optional<Marker> marker;
     try {
         const auto first = reader.Next();
@@ -74,64 +85,74 @@ void BackupArchive::ReadItems() {
     } catch (const platform::TarDamaged&) {
     }
     if (!marker) throw Refusal("it is not a Quorvane backup.");
+    return *marker;
+}
 
-    const platform::Error damaged = Refusal("the archive is damaged.");
+// Every entry up to the list that closes the archive, each name judged and
+// each file's CRC-32 taken; the list must name them all as they are.
+void BackupArchive::ReadEntries(platform::TarReader& reader) {
     std::string list;
-    std::set<std::string> seen, files;
+    std::set<std::string> seen;
     std::vector<char> block(kBlock);
-    try {
-        while (true) {
-            const auto entry = reader.Next();
-            if (!entry) throw damaged;  // it ends without its list
-            if (entry->Name == kList && entry->Type == platform::tar::kFile) {
-                if (entry->Size != static_cast<std::int64_t>(list.size()) || !SameText(reader, list) || reader.Next())
-                    throw damaged;
-                break;
-            }
-            const bool folder = entry->Type == platform::tar::kFolder;
-            if (!folder && entry->Type != platform::tar::kFile)
-                throw Refusal("it holds \"" + entry->Name + "\", which is a link or a special file.");
-            switch (JudgeName(entry->Name, folder)) {
-            case NameVerdict::Outside:
-                throw Refusal("it holds \"" + entry->Name + "\", a path outside the data folder.");
-            case NameVerdict::Foreign:
-                throw Refusal("it holds \"" + entry->Name + "\", which is no file of a Quorvane data folder.");
-            case NameVerdict::Own: break;
-            }
-            if ((folder && entry->Size != 0) || !seen.insert(WithoutSlash(entry->Name)).second) throw damaged;
-            Item item{entry->Name, folder, entry->Size, 0};
-            if (!folder) {
-                platform::Crc32 crc;
-                while (const std::size_t n = reader.Read(block.data(), block.size())) crc.Add(block.data(), n);
-                item.Crc = crc.Value();
-                files.insert(item.Name);
-            }
-            list += ListLine(item.Name, folder, item.Crc, item.Size);
-            items_.push_back(item);
+    while (true) {
+        const auto entry = reader.Next();
+        if (!entry) throw Damaged();  // it ends without its list
+        if (entry->Name == kList && entry->Type == platform::tar::kFile) {
+            if (entry->Size != static_cast<std::int64_t>(list.size()) || !SameText(reader, list) || reader.Next())
+                throw Damaged();
+            return;
         }
-    } catch (const platform::TarDamaged&) {
-        throw damaged;
+        const bool folder = entry->Type == platform::tar::kFolder;
+        if (!folder && entry->Type != platform::tar::kFile)
+            throw Refusal("it holds \"" + entry->Name + "\", which is a link or a special file.");
+        switch (JudgeName(entry->Name, folder)) {
+        case NameVerdict::Outside: throw Refusal("it holds \"" + entry->Name + "\", a path outside the data folder.");
+        case NameVerdict::Foreign:
+            throw Refusal("it holds \"" + entry->Name + "\", which is no file of a Quorvane data folder.");
+        case NameVerdict::Own: break;
+        }
+        if ((folder && entry->Size != 0) || !seen.insert(WithoutSlash(entry->Name)).second) throw Damaged();
+        Item item{entry->Name, folder, entry->Size, 0};
+        if (!folder) {
+            platform::Crc32 crc;
+            while (const std::size_t n = reader.Read(block.data(), block.size())) crc.Add(block.data(), n);
+            item.Crc = crc.Value();
+        }
+        list += ListLine(item.Name, folder, item.Crc, item.Size);
+        items_.push_back(item);
     }
+}
 
-    // No file stands where another entry needs a folder.
+// No file stands where another entry needs a folder, the databases are
+// whole records, and they hold what the marker says.
+void BackupArchive::CheckItems(const Marker& marker) {
+    std::set<std::string> files;
+    for (const Item& item : items_)
+        if (!item.Folder) files.insert(item.Name);
     for (const Item& item : items_) {
         const std::string name = WithoutSlash(item.Name);
         for (std::size_t at = name.find('/'); at != std::string::npos; at = name.find('/', at + 1))
-            if (files.count(name.substr(0, at))) throw damaged;
+            if (files.count(name.substr(0, at))) throw Damaged();
     }
     std::int64_t records[2] = {0, 0};
     const auto working = WorkingFiles(files_);
     for (std::size_t k = 0; k < working.size(); ++k) {
-        const auto item =
-            std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.Name == working[k].Name; });
-        if (item == items_.end()) continue;
+        const Item* item = Held(working[k].Name);
+        if (!item) continue;
         if (!WholeRecords(working[k], item->Size))
             throw Refusal("\"" + std::string(working[k].Name) + "\" in it is not whole records.");
         if (k < 2) records[k] = item->Size / working[k].RecordSize;
     }
-    if (records[0] != marker->Products || records[1] != marker->Invoices) throw damaged;
-    summary_ = {marker->Taken, records[0], records[1], 0};
+    if (records[0] != marker.Products || records[1] != marker.Invoices) throw Damaged();
+    summary_ = {marker.Taken, records[0], records[1], 0};
 }
+
+const BackupArchive::Item* BackupArchive::Held(const std::string& name) const {
+    const auto item = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.Name == name; });
+    return item == items_.end() ? nullptr : &*item;
+}
+
+platform::Error BackupArchive::Damaged() const { return Refusal("the archive is damaged."); }
 
 // Every name is looked at part by part below the data folder: a link is
 // never followed, and nothing but a folder stands where one is needed.
@@ -172,35 +193,37 @@ void BackupArchive::Restore(forms::Gauge& gauge) {
 
     int restored = 0;
     try {
-        try {
-            file_->Seek(0);
-            platform::TarReader reader(*file_);
-            reader.Next();  // the marker
-            for (const Item& item : items_) {
-                const auto entry = reader.Next();
-                if (!entry || entry->Name != item.Name || entry->Size != item.Size)
-                    throw Refusal("the archive is damaged.");
-                if (item.Folder) {
-                    MakeFolders(WithoutSlash(item.Name));
-                } else {
-                    RestoreFile(reader, item, gauge);
-                    ++restored;
-                }
-            }
-        } catch (const platform::TarDamaged&) {
-            throw Refusal("the archive is damaged.");
-        }
-        for (const WorkingFile& working : WorkingFiles(files_)) {
-            const bool held =
-                std::any_of(items_.begin(), items_.end(), [&](const Item& i) { return i.Name == working.Name; });
-            if (!held && !platform::RemoveLasting(working.Path) && platform::Files().Exists(working.Path))
+        ReplaceFiles(gauge, restored);
+        for (const WorkingFile& working : WorkingFiles(files_))
+            if (!Held(working.Name) && !platform::RemoveLasting(working.Path) && platform::Files().Exists(working.Path))
                 throw platform::InOutError(platform::kAccessDenied);
-        }
     } catch (const std::exception& error) {
+        // What is in place is said along with what stopped the rest.
         if (restored == 0) throw;
         throw platform::Error(std::string(error.what()) + "\n" + std::to_string(restored) + " of the " +
                               std::to_string(fileCount) +
                               " files of the backup were restored before this; the others are as they were.");
+    }
+}
+
+// The archive read again from its start, each entry put in its place.
+void BackupArchive::ReplaceFiles(forms::Gauge& gauge, int& restored) {
+    try {
+        file_->Seek(0);
+        platform::TarReader reader(*file_);
+        reader.Next();  // the marker
+        for (const Item& item : items_) {
+            const auto entry = reader.Next();
+            if (!entry || entry->Name != item.Name || entry->Size != item.Size) throw Damaged();
+            if (item.Folder) {
+                MakeFolders(WithoutSlash(item.Name));
+            } else {
+                RestoreFile(reader, item, gauge);
+                ++restored;
+            }
+        }
+    } catch (const platform::TarDamaged&) {
+        throw Damaged();
     }
 }
 
@@ -230,7 +253,7 @@ void BackupArchive::RestoreFile(platform::TarReader& reader, const Item& item, f
         gauge.AddProgress(1);
     }
     // The archive changed since it was checked: nothing of it takes this file's place.
-    if (crc.Value() != item.Crc) throw Refusal("the archive is damaged.");
+    if (crc.Value() != item.Crc) throw Damaged();
     out.Commit();
 }
 

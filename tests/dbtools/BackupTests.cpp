@@ -92,6 +92,15 @@ TEST_F(Backup, AWorkingFileTheBackupDoesNotHoldIsDeleted) {
     EXPECT_TRUE(Listing().empty());
 }
 
+// A backup that could not be restored is never written.
+TEST_F(Backup, ADatabaseThatIsNotWholeRecordsIsNotBackedUp) {
+    harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), backupfixture::InvoiceBytes(2) + "torn");
+    BackUpTo(ArchiveFolder());
+    EXPECT_EQ(s.LastMessage(), "Cannot back up the data: \"Invoices/Invoice.dat\" is not whole records.");
+    EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
+    EXPECT_TRUE(fs::is_empty(archives_));
+}
+
 TEST_F(Backup, TheArchiveIsOneThatTarReads) {
     if (std::system("tar --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no tar on this machine";
     BackUpTo(ArchiveFolder());
