@@ -31,6 +31,8 @@ bool LeavesTheFolder(const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = "/tmp/quorvane-tarfuzz-" + std::to_string(::getpid()) + ".tar";
+    static const int removedAtExit = std::atexit([] { ::unlink(path.c_str()); });
+    (void)removedAtExit;
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     try {
