@@ -51,6 +51,9 @@ public:
     // Saves the lines in the box's font as a rich-text file, replacing one of
     // that name; "Cannot create file %s" when it cannot be created.
     void SaveToFile(const std::string& path) const;
+    // Saves the lines as Print lays them out, under the title, as a PDF
+    // file, by the same rule.
+    void SaveToPdf(const std::string& path, const std::string& title) const;
 
     // The backend reports the text the user has edited into the box.
     void UserEdited(std::vector<std::string> lines) {

@@ -44,17 +44,24 @@ const MenuLine kInvoiceMenu[] = {
     {0, "N2", "-"},
     {0, "DeleteInvoiceDataFile1", "Delete Invoice Database"},
     {0, "DeleteInventoryFile1", "Delete Inventory Database"},
+    {0, "N8", "-"},
+    {0, "BackUpData1", "Back Up All Data..."},
+    {0, "RestoreData1", "Restore All Data..."},
     {0, "N3", "-"},
     {0, "InvoiceSettings1", "Invoice Settings"},
     {1, "GenerateEmailInvoice1", kEmailInvoiceOff},
     {1, "GenerateCustomerFolder1", kCustomerFolderOff},
     {0, "InvoiceEditor1", "Invoice Editor"},
+    {0, "SaveInvoicePdf1", "Save Invoice As PDF..."},
+    {0, "SendInvoiceEmail1", "Send Invoice By Email..."},
     {0, "Reports1", "Reports"},
     {1, "InvoiceReport1", "Invoice Report"},
     {1, "ReportEditor1", "Invoice Report Editor"},
+    {1, "ExportSalesCsv1", "Export Sales Report As CSV..."},
     {1, "N4", "-"},
     {1, "InventoryReport1", "Inventory Report"},
     {1, "InventoryReportEditor1", "Inventory Report Editor"},
+    {1, "ExportInventoryCsv1", "Export Inventory Report As CSV..."},
     {1, "N5", "-"},
     {1, "ProductsAnalysis1", "Products Sales Analysis"},
     {0, "Print1", "Print"},
@@ -99,8 +106,14 @@ const MenuLine kHelpMenu[] = {
     {2, "InvoiceReportEditor1", "Invoice Report/Editor"},
     {2, "InventoryReportEditor2", "Inventory Report/Editor"},
     {2, "InvoiceEditor2", "Invoice Editor"},
+    {2, "SaveInvoicePdf2", "Save Invoice As PDF"},
+    {2, "SendInvoiceEmail2", "Send Invoice By Email"},
     {2, "PrintInvoiceReport1", "Print Invoice Report"},
     {2, "PrintInventoryReport1", "Print Inventory Report"},
+    {2, "ExportSalesCsv2", "Export Sales Report As CSV"},
+    {2, "ExportInventoryCsv2", "Export Inventory Report As CSV"},
+    {2, "BackUpData2", "Back Up All Data"},
+    {2, "RestoreData2", "Restore All Data"},
     {1, "OwnerInformation1", "Owner Information"},
     {1, "SearchModes1", "Search Modes"},
     {1, "Save1", "Save"},
@@ -198,6 +211,8 @@ void TOptionsForm::DeclareMenu() {
     WireDatabaseTools();
     WireProductImport();
     WireReportCommands();
+    WireInvoicePdfCommands();
+    WireBackUpCommands();
 }
 
 void TOptionsForm::DeclareHelpMenu(MenuItem* help) {

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "deskops/DeskOpsFixture.h"
+#include "platform/Clock.h"
 #include "platform/FolderLock.h"
 #include "platform/PowerCutFileSystem.h"
 #include "store/OptionsRecord.h"
@@ -135,6 +136,18 @@ std::vector<Action> Actions() {
         d.s.Backend.Messages.clear();
     };
     const auto reportFile = [](const char* file) { return [file](Desk& d) { return !d.Bytes(file).empty(); }; };
+    // A backup of the saved files in the export folder; a product added after it.
+    constexpr const char* kArchive = "Xport/Quorvane-2026-12-21-1030.tar";
+    const auto backUp = [](Desk& d) {
+        platform::SetTimeOfDay(10, 30);
+        d.Choose("Xport", "BackUpData1");
+    };
+    const auto backedUp = [backUp](Desk& d) {
+        d.StartSaved();
+        backUp(d);
+        d.AddGizmo();
+        d.s.Backend.Messages.clear();
+    };
     return {
         {"add product", saved, [](Desk& d) { d.AddGizmo(); }, gizmoListed, gizmo},
         // The first record of a new file: the file's name must last too.
@@ -205,8 +218,7 @@ std::vector<Action> Actions() {
          },
          saveSale, shown(kSaved), invoices(3)},
         // The count makes a new Invoice.dat that the sale is the first record of.
-        {"first sale",
-         saved,
+        {"first sale", saved,
          [](Desk& d) {
              d.s.Menu("DeleteInvoiceDataFile1");
              d.s.Backend.FireTimers();
@@ -272,12 +284,28 @@ std::vector<Action> Actions() {
          },
          [](Desk& d) { d.s.Menu("DeleteInventoryFile1"); }, shown("\"Product Database\" Deleted."),
          [](Desk& d) { return !fs::exists(d.s.PathOf("Inventory/Inventory.dat")); }},
+        {"invoice saved as PDF", twoLines, [](Desk& d) { d.Choose("Xport/Invoice.pdf", "SaveInvoicePdf1"); },
+         [](Desk& d) { return d.Shown("\"Invoice\" saved as " + d.s.PathOf("Xport/Invoice.pdf").string()); },
+         [](Desk& d) { return d.Bytes("Xport/Invoice.pdf").starts_with("PDF stand-in: "); }},
         {"sales report file", salesReport,
          [](Desk& d) {
              d.s.Backend.ChooseFile(d.s.PathOf("Xport/Sales.rpt").string());
              d.s.Press("ReportForm", "SaveReport");
          },
          shown("Report Saved!"), reportFile("Xport/Sales.rpt")},
+        {"back up all data", saved, backUp,
+         [](Desk& d) { return d.Shown("\"All Data\" backed up to \"" + d.s.PathOf(kArchive).string() + "\"."); },
+         [](Desk& d) { return d.Bytes(kArchive).find("Quorvane-backup.crc") != std::string::npos; }},
+        {"restore all data", backedUp,
+         [](Desk& d) {
+             d.Choose(kArchive, "RestoreData1");
+             d.s.Backend.FireTimers();
+         },
+         shown("\"All Data\" restored."), [](Desk& d) { return d.StockOf("Gizmo") < 0 && d.StockOf("Widget") == 10; }},
+        {"sales report as CSV", salesReport, [](Desk& d) { d.Choose("Xport/Sales.csv", "ExportSalesCsv1"); },
+         shown("Report Exported!"), reportFile("Xport/Sales.csv")},
+        {"inventory report as CSV", stockReport, [](Desk& d) { d.Choose("Xport/Stock.csv", "ExportInventoryCsv1"); },
+         shown("Report Exported!"), reportFile("Xport/Stock.csv")},
         {"inventory report file", stockReport,
          [](Desk& d) {
              d.s.Backend.ChooseFile(d.s.PathOf("Xport/Stock.rpt").string());
@@ -303,8 +331,7 @@ public:
         }
     }
     void ExpectHeldOnly(const Tree& files) const {
-        for (const auto& file : files)
-            EXPECT_TRUE(states_.contains(file.first)) << file.first << " was left behind";
+        for (const auto& file : files) EXPECT_TRUE(states_.contains(file.first)) << file.first << " was left behind";
         for (const auto& [name, states] : states_) {
             const auto file = files.find(name);
             EXPECT_TRUE(states.contains(file == files.end() ? std::nullopt : std::optional(file->second)))
