@@ -58,9 +58,10 @@ public:
     void AboutQuorvane1Click();
 
     // The menu's commands are wired by their areas, each in its own file:
-    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsInvoicePdf.cpp,
-    // OptionsBackUp.cpp, OptionsHelp.cpp.
+    // OptionsDatabaseTools.cpp, OptionsProductImport.cpp, OptionsReports.cpp,
+    // OptionsInvoicePdf.cpp, OptionsBackUp.cpp, OptionsHelp.cpp.
     void WireDatabaseTools();
+    void WireProductImport();
     void WireReportCommands();
     void WireInvoicePdfCommands();
     void WireBackUpCommands();
@@ -76,7 +77,6 @@ public:
 
     // --- products from a CSV file (OptionsProductImport.cpp) ---
     forms::FileDialog* ImportDialog1;
-    void WireProductImport();
     void ImportProductsCsv1Click();
 
     // --- the report commands (OptionsReports.cpp) ---
