@@ -81,7 +81,10 @@ public:
     bool RunFileDialog(forms::FileDialog& dialog);
     bool RunPrintDialog(forms::PrintDialog& dialog);
     void Print(const std::string& title, const forms::RichEdit& text);
+    std::string PdfDocument(const std::string& title, const forms::RichEdit& text);
     std::string pdfPath;
+    // The class of the windows, as the launcher names it; empty: the title.
+    QString windowClass;
 
     // True while the model is being copied into the widgets: their signals
     // then are not the user's.

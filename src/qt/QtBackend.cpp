@@ -1,5 +1,6 @@
 #include "QtBackend.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QStyleFactory>
 
@@ -9,6 +10,7 @@
 #include "KeyboardOrder.h"
 #include "LocaleDate.h"
 #include "WindowScale.h"
+#include "platform/Programs.h"
 #include "platform/ShortDate.h"
 
 // The pictures are compiled into this static library; they are registered
@@ -17,6 +19,18 @@ static void InitPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace qtui {
 
+namespace {
+
+// The program's own icon on every window, at each size it is drawn in.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icon/quorvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 QtBackend::Impl::Impl(int& argc, char** argv, WindowFont font) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
     InitPictures();
@@ -24,6 +38,7 @@ QtBackend::Impl::Impl(int& argc, char** argv, WindowFont font) {
     // The same look on every desktop, in the desktop's font.
     QApplication::setStyle(new MenuKeysStyle(QStyleFactory::create("Fusion")));
     UseWindowFont(font == WindowFont::Designed ? DesignedFont() : QApplication::font());
+    QApplication::setWindowIcon(ProgramIcon());
     input_ = std::make_unique<InputFilter>(*this);
     ShowAccessKeysWithAlt();
 }
@@ -56,6 +71,10 @@ QWidget* QtBackend::ClientAreaOf(const forms::Form& form) {
 }
 void QtBackend::Build(forms::Form& form) { impl_->BuildForm(form); }
 void QtBackend::PrintToPdf(const std::string& pdfPath) { impl_->pdfPath = pdfPath; }
+void QtBackend::SetDesktopIdentity(const std::string& windowClass, const std::string& desktopId) {
+    impl_->windowClass = QString::fromStdString(windowClass);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+}
 
 void QtBackend::Run(forms::Form& mainForm) { impl_->Run(mainForm); }
 void QtBackend::ShowModal(forms::Form& form) { impl_->ShowModal(form); }
@@ -79,5 +98,11 @@ forms::ModalResult QtBackend::Message(forms::MsgType type, const std::string& te
 bool QtBackend::RunFileDialog(forms::FileDialog& dialog) { return impl_->RunFileDialog(dialog); }
 bool QtBackend::RunPrintDialog(forms::PrintDialog& dialog) { return impl_->RunPrintDialog(dialog); }
 void QtBackend::Print(const std::string& title, const forms::RichEdit& text) { impl_->Print(title, text); }
+std::string QtBackend::PdfDocument(const std::string& title, const forms::RichEdit& text) {
+    return impl_->PdfDocument(title, text);
+}
+bool QtBackend::ComposeMail(const std::string& subject, const std::string& attachment) {
+    return platform::ComposeMail(subject, attachment, std::chrono::seconds(10));
+}
 
 }  // namespace qtui

@@ -98,10 +98,11 @@ FormWindow* QtBackend::Impl::BuildForm(forms::Form& form) {
 }
 
 void QtBackend::Impl::Run(forms::Form& mainForm) {
-    // The program's name for the desktop. Not Qt's display name: Qt would add
-    // it to every window title that does not end with it, and a form's
-    // caption is its title as it stands.
-    QApplication::setApplicationName(QString::fromStdString(forms::ApplicationTitle()));
+    // The program's name for the desktop, and so its windows' class. Not Qt's
+    // display name: Qt would add it to every window title that does not end
+    // with it, and a form's caption is its title as it stands.
+    QApplication::setApplicationName(windowClass.isEmpty() ? QString::fromStdString(forms::ApplicationTitle())
+                                                           : windowClass);
     mainForm_ = &mainForm;
     FormWindow* frame = BuildForm(mainForm);
     QWidget* window = frame->Window();
@@ -136,7 +137,7 @@ void QtBackend::Impl::ShowModal(forms::Form& form) {
     FormWindow* frame = BuildForm(form);
     QDialog* dialog = frame->Dialog();
     if (!dialog) return;  // the main form is never modal
-    OrderTabs(form);  // controls may have moved since the form was built
+    OrderTabs(form);      // controls may have moved since the form was built
     QPointer<QDialog> guard(dialog);
     // The form's show step runs once the window is up and its loop turns,
     // so that the step may close it again.
@@ -178,7 +179,8 @@ void QtBackend::Impl::EndProgram() {
     }
     // No main loop (a form shown on its own): close whatever is modal.
     for (auto& [control, entry] : windows_)
-        if (entry.Widget && entry.Frame->Dialog() && entry.Widget->isVisible()) entry.Frame->Dialog()->done(QDialog::Rejected);
+        if (entry.Widget && entry.Frame->Dialog() && entry.Widget->isVisible())
+            entry.Frame->Dialog()->done(QDialog::Rejected);
 }
 
 void QtBackend::Impl::Forget(const forms::Control& control) {

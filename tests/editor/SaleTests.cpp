@@ -203,14 +203,15 @@ TEST_F(Sale, ACustomerStillNamedByTheCaptionsIsAskedAbout) {
     }
 }
 
-// The status bar names the export a sale wrote, its whole path as the hint;
+// The status bar names the exports a sale wrote, their whole paths as the hint;
 // a sale that exports nothing leaves it empty.
 TEST_F(Sale, TheStatusBarNamesTheExportWritten) {
     harness::WriteFile(Xport("JohnSmith.rtf"), "another customer's");
     SwitchExports(s, true, false);
     s.Press("MainForm", "SaveSale");
-    EXPECT_EQ(s.Text("MainForm", "ExportStatus"), "Exported: JohnSmith-3.rtf");
-    EXPECT_EQ(s.Main().ExportStatus->Hint(), (s.Main().Files.ExportFolder + "/JohnSmith-3.rtf"));
+    EXPECT_EQ(s.Text("MainForm", "ExportStatus"), "Exported: JohnSmith-3.rtf, JohnSmith-3.pdf");
+    const std::string stem = s.Main().Files.ExportFolder + "/JohnSmith-3";
+    EXPECT_EQ(s.Main().ExportStatus->Hint(), stem + ".rtf\n" + stem + ".pdf");
 
     SwitchExports(s, false, true);
     NewSale();
@@ -227,6 +228,7 @@ TEST_F(Sale, SwitchesDecideTheExports) {
         SCOPED_TRACE(testing::Message() << "email " << c.Email << ", folder " << c.Folder);
         fs::remove_all(Xport("JohnSmith"));
         fs::remove(Xport("JohnSmith.rtf"));
+        fs::remove(Xport("JohnSmith.pdf"));
         SwitchExports(s, c.Email, c.Folder);
         if (!first) NewSale();
         first = false;
