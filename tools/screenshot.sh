@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Takes a picture of a program's window on a virtual screen.
 #   tools/screenshot.sh <out.png> <program> [args...]
-# The program runs in the current folder under Xvfb (1280 x 1024, 24 bits) with
-# openbox as window manager. Once its first window is mapped the screen is
-# taken as a PNG and the program is ended.
+# The program runs in the current folder under Xvfb (1280 x 1024, 24 bits, 96
+# dots per inch) with openbox as window manager. Once its first window is
+# mapped the screen is taken as a PNG and the program is ended.
 #   SCREENSHOT_KEYS   keys sent one by one before the picture, e.g.
 #                     "Return alt+F4 Return" answers a message box, closes a
 #                     window and answers the next box
 #   SCREENSHOT_SETTLE seconds to wait before the picture (default 2)
+#   SCREENSHOT_SCREEN the screen's size (default 1280x1024), e.g. 1366x768
+#   SCREENSHOT_FONT   the desktop's font, as a desktop's settings name it, e.g.
+#                     "Liberation Sans 16" (Qt takes it from the GTK settings
+#                     of a home of its own); unset, Qt's own default
 #   SCREENSHOT_ACTIVE if 1, only the active window (with its frame) is taken,
 #                     e.g. a window the keys opened: "Return Escape Return
 #                     Return F10 Right Return" opens the information index
@@ -32,7 +36,15 @@ mkdir -p "$(dirname "$out")"
 
 export SHOT_OUT="$out" SHOT_KEYS="${SCREENSHOT_KEYS:-}" SHOT_SETTLE="${SCREENSHOT_SETTLE:-2}"
 export SHOT_ACTIVE="${SCREENSHOT_ACTIVE:-0}"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+if [ -n "${SCREENSHOT_FONT:-}" ]; then
+  "$(dirname "$0")/install-packages.sh" qt6-gtk-platformtheme
+  settings=$(mktemp -d)
+  trap 'rm -rf "$settings"' EXIT
+  mkdir -p "$settings/gtk-3.0"
+  printf '[Settings]\ngtk-font-name=%s\n' "$SCREENSHOT_FONT" > "$settings/gtk-3.0/settings.ini"
+  export XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=gtk3
+fi
+xvfb-run -a -s "-screen 0 ${SCREENSHOT_SCREEN:-1280x1024}x24 -dpi 96" bash -c '
   set -u
   openbox >/dev/null 2>&1 &
   wm=$!

@@ -8,6 +8,7 @@
 #include "Glyphs.h"
 #include "KeyboardOrder.h"
 #include "SyncText.h"
+#include "WindowScale.h"
 #include "forms/Controls.h"
 
 namespace qtui {
@@ -19,12 +20,20 @@ using Impl = QtBackend::Impl;
 
 // A button presses on Return or Enter while it has the focus, as a window
 // button does. It is never a dialog's default button: Return in an edit
-// presses nothing.
+// presses nothing. Its picture follows the colours of the desktop's scheme.
 class KeyButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    void SetGlyph(const std::string& glyph) {
+        glyph_ = glyph;
+        setIcon(GlyphIcon(glyph_, palette()));
+    }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) setIcon(GlyphIcon(glyph_, palette()));
+    }
     void keyPressEvent(QKeyEvent* event) override {
         const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && plain) {
@@ -34,22 +43,27 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+
+private:
+    std::string glyph_;
 };
 
-struct ButtonKind : KindOf<forms::Button, QPushButton> {
-    static QPushButton* Build(QWidget* parent) {
+struct ButtonKind : KindOf<forms::Button, KeyButton> {
+    static KeyButton* Build(QWidget* parent) {
         auto* button = new KeyButton(parent);
         button->setAutoDefault(false);
+        // Its picture in the windows' scale, beside the scaled caption.
+        if (WindowScale() != 1) button->setIconSize(button->iconSize() * WindowScale());
         return button;
     }
-    static void Connect(Impl& impl, forms::Button& button, QPushButton* push) {
+    static void Connect(Impl& impl, forms::Button& button, KeyButton* push) {
         QObject::connect(push, &QPushButton::clicked, push, [&impl, &button] {
             if (!impl.Syncing()) button.Click();
         });
     }
-    static void Sync(Impl&, forms::Button& button, QPushButton* push, Change what, int) {
+    static void Sync(Impl&, forms::Button& button, KeyButton* push, Change what, int) {
         if (Covers(what, Change::Text)) push->setText(WithAccessKey(Q(button.Caption()), button.AccessKey()));
-        if (Covers(what, Change::Look)) push->setIcon(GlyphIcon(button.Glyph()));
+        if (Covers(what, Change::Look)) push->SetGlyph(button.Glyph());
     }
 };
 

@@ -17,6 +17,7 @@
 #include <random>
 
 #include "../qt/QtFixture.h"
+#include "ModalAnswerer.h"
 #include "desk/Main.h"
 #include "desk/Program.h"
 #include "forms/Form.h"
@@ -26,35 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Answers every modal window as a user would: OK in message boxes, the close
-// box on other windows once WindowReady says they are up; keeps the texts of
-// the boxes.
-class ModalAnswerer {
-public:
-    std::function<bool(QWidget*)> WindowReady = [](QWidget*) { return true; };
-    ModalAnswerer() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                Texts.push_back(box->text().toStdString());
-                Formats.push_back(box->textFormat());
-                // OK, or where there is none (a question on leaving the desk) the default.
-                QAbstractButton* answer = box->button(QMessageBox::Ok);
-                (answer ? answer : box->defaultButton())->click();
-            } else if (WindowReady(modal)) {
-                modal->close();
-            }
-        });
-        poll_.start(5);
-    }
-    std::vector<std::string> Texts;
-    std::vector<Qt::TextFormat> Formats;
-
-private:
-    QTimer poll_;
-};
 
 class DeskWindow : public ::testing::Test {
 protected:
