@@ -139,7 +139,7 @@ void TMainForm::DeclareProducts() {
     field(Label11, "Label11", "Weight Oz", WeightOz, "WeightOz", 10, 206, 230, 94, "Product weight in ounces");
 
     Label8 = AddLabel(*this, GroupBox4, "Label8", "Products Listing", {312, 20, 92, 16});
-    ProductSearch = AddEdit(*this, GroupBox4, "ProductSearch", "", 40, {404, 14, 116, 21});
+    ProductSearch = AddEdit(*this, GroupBox4, "ProductSearch", "", 40, {404, 14, 116, 22});
     ProductSearch->SetTextHint("Find (Ctrl+F)");
     ProductSearch->SetAccessibleName("Find product");
     ProductSearch->SetGrowth({0, 0.5, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace qtui {
@@ -17,11 +18,24 @@ QFont DesignedFont() {
     return font;
 }
 
+namespace {
+
+// The ratio of the font's height to the designed one's, or of its width where
+// a wider face needs more: a face as high but wider would cut the captions.
+// The width is the letters' mean, as dialog units take it.
+double RatioTo(const QFont& font) {
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QFontMetricsF designed(DesignedFont()), used(font);
+    if (designed.height() <= 0 || used.height() <= 0) return 1;
+    return std::max(used.height() / designed.height(),
+                    used.horizontalAdvance(letters) / designed.horizontalAdvance(letters));
+}
+
+}  // namespace
+
 void UseWindowFont(const QFont& font) {
     QApplication::setFont(font);
-    const double designed = QFontMetricsF(DesignedFont()).height();
-    const double used = QFontMetricsF(font).height();
-    scale = designed > 0 && used > 0 ? used / designed : 1;
+    scale = RatioTo(font);
 }
 
 double WindowScale() { return scale; }

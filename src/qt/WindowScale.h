@@ -2,8 +2,9 @@
 // The font of the windows and the scale of their geometry. The forms' bounds
 // are laid out for an 11-pixel sans face; with another font every window is
 // scaled by the ratio of that font's height to the designed one's, as a form
-// designer scales a form, so that no text is cut. The designed font gives a
-// scale of exactly 1, and the windows as laid out.
+// designer scales a form (by its width's ratio where that is more, for a
+// wider face), so that no text is cut. The designed font gives a scale of
+// exactly 1, and the windows as laid out.
 #include <QFont>
 #include <QRect>
 
