@@ -1,6 +1,6 @@
 #include "ListingSearch.h"
 
-#include <cstdint>
+#include "platform/Ansi.h"
 
 namespace ledger {
 
@@ -18,41 +18,19 @@ char32_t Lower(char32_t c) {
     }
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 std::string FoldCase(const std::string& text) {
     std::string folded;
     folded.reserve(text.size());
-    auto byte = [&text](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
     for (std::size_t i = 0; i < text.size();) {
-        const std::uint8_t lead = byte(i);
-        // Two- and three-byte sequences hold every letter that folds; any
-        // other byte, or a broken sequence, is kept as it is.
-        const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 1;
-        bool whole = i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) whole = (byte(i + k) & 0xC0) == 0x80;
-        if (length == 1 || !whole) {
-            folded += lead < 0x80 ? static_cast<char>(Lower(lead)) : text[i];
-            ++i;
-            continue;
-        }
-        const char32_t c = length == 2 ? ((lead & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu)
-                                       : ((lead & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
-        AppendUtf8(folded, Lower(c));
-        i += length;
+        const std::size_t at = i;
+        const char32_t c = platform::NextChar(text, i);
+        // A byte of no whole character is kept as it is.
+        if (i == at + 1 && static_cast<unsigned char>(text[at]) >= 0x80)
+            folded += text[at];
+        else
+            platform::AppendUtf8(folded, Lower(c));
     }
     return folded;
 }

@@ -15,7 +15,8 @@ constexpr char32_t kHigh[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// Decodes one character at i and advances i; a malformed byte reads as itself.
+}  // namespace
+
 char32_t NextChar(const std::string& s, std::size_t& i) {
     auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     unsigned char b = byte(i);
@@ -36,8 +37,6 @@ char32_t NextChar(const std::string& s, std::size_t& i) {
     i += extra + 1;
     return cp;
 }
-
-}  // namespace
 
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

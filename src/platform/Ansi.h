@@ -13,6 +13,10 @@ std::string FromAnsi(const std::string& ansi);
 // Plain ASCII: the same bytes in both encodings.
 bool IsAscii(std::string_view text);
 
+// Decodes the UTF-8 character at i and moves i past it; a malformed byte
+// reads as its own value and moves i by one.
+char32_t NextChar(const std::string& utf8, std::size_t& i);
+
 // Appends one character, given by its code point, in UTF-8.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
