@@ -28,7 +28,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QTableWidget;
+class QTableView;
 
 namespace qtui {
 
@@ -61,12 +61,10 @@ public:
 
     // --- model to widget (WidgetSync.cpp) ---
     void Changed(forms::Control& control, forms::Change what, int index);
+    // A grid's cell (GridKind.cpp).
     void CellChanged(forms::StringGrid& grid, int col, int row);
     // Copies what changed of the control into its widget: all of it at first.
     void Sync(forms::Control& control, QWidget* widget, forms::Change what = forms::Change::All, int index = -1);
-    // A grid's shape and selection (GridKind.cpp): the shape it was last drawn
-    // with is kept here.
-    void SyncGrid(forms::StringGrid& grid, QTableWidget* table, forms::Change what);
     void SyncMenuItem(forms::MenuItem& item, forms::Change what = forms::Change::All);
     void Focus(forms::Control& control);
     void TimerChanged(forms::Timer& timer);
@@ -107,12 +105,12 @@ private:
     std::unordered_map<const QObject*, forms::Control*> doubleClickOf_;
     std::unordered_map<const forms::Control*, std::unique_ptr<QTimer>> timers_;
     std::unordered_set<const forms::Control*> firing_;
-    // The shape each grid widget was last drawn with; a new shape redraws every cell.
-    struct GridShape {
-        int Cols = -1, Rows = -1, FixedCols = -1, FixedRows = -1;
-        bool operator==(const GridShape&) const = default;
-    };
-    std::unordered_map<const QObject*, GridShape> gridShapes_;
+    // The grid whose cell changed last, and its view: a report sets its
+    // cells one after another.
+    struct {
+        const forms::StringGrid* Grid = nullptr;
+        QPointer<QTableView> View;
+    } lastGrid_;
     std::vector<QPointer<QWidget>> doomed_;
     std::unique_ptr<InputFilter> input_;
     forms::Form* mainForm_ = nullptr;
@@ -120,9 +118,6 @@ private:
     bool endRequested_ = false;
     int syncing_ = 0;
 
-    void SyncGridShape(forms::StringGrid& grid, QTableWidget* table);
-    void DrawNewCells(forms::StringGrid& grid, QTableWidget* table);
-    void SyncGridSelection(forms::StringGrid& grid, QTableWidget* table);
     void SyncForm(forms::Form& form, FormWindow& window, forms::Change what = forms::Change::All);
     void EndProgram();
 };
