@@ -18,6 +18,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/HeadedGrid.h"
 
 namespace {
 
@@ -26,16 +27,10 @@ using forms::Form;
 // A grid of four columns and five rows under one heading row, as the desk has.
 struct GridForm {
     Form form{"GridForm", "Grid", 460, 200};
-    forms::StringGrid* grid = form.Add<forms::StringGrid>(&form, "Invoice");
+    forms::StringGrid* grid =
+        ledger::AddHeadedGrid(form, &form, "Invoice", 4, 104, 5, forms::ScrollBars::Both, {10, 10, 438, 120});
     std::vector<std::pair<int, int>> clicks;  // (col, row) the handler saw
     GridForm() {
-        grid->SetBounds(10, 10, 438, 120);
-        grid->SetColCount(4);
-        grid->SetRowCount(5);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetDefaultColWidth(104);
-        grid->SetDefaultRowHeight(18);
         grid->SetCell(0, 0, "Product");
         grid->SetCell(2, 3, "9.99");
         grid->OnClick = [this] { clicks.emplace_back(grid->Col(), grid->Row()); };

@@ -6,13 +6,13 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "QtFixture.h"
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
+#include "ledger/HeadedGrid.h"
 
 namespace {
 
@@ -22,18 +22,11 @@ using Steps = std::vector<std::string>;
 // rows until a report needs more.
 struct ReportGrid {
     forms::Form form{"StockForm", "Inventory Report", 478, 350};
-    forms::StringGrid* grid = form.Add<forms::StringGrid>(&form, "Inventory");
+    forms::StringGrid* grid =
+        ledger::AddHeadedGrid(form, &form, "Inventory", 4, 108, 11, forms::ScrollBars::Vertical, {4, 18, 454, 214});
     QTableView* table = nullptr;
     std::unique_ptr<qttest::ModelSteps> told;
     ReportGrid() {
-        grid->SetBounds(4, 18, 454, 214);
-        grid->SetColCount(4);
-        grid->SetRowCount(11);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetDefaultColWidth(108);
-        grid->SetDefaultRowHeight(18);
-        grid->SetScrollBars(forms::ScrollBars::Vertical);
         const char* headings[] = {"Product", "Stock", "Price", "Value"};
         for (int col = 0; col < 4; ++col) grid->SetCell(col, 0, headings[col]);
         qttest::Show(form);
@@ -47,8 +40,7 @@ struct ReportGrid {
             for (int col = 0; col < 4; ++col) grid->SetCell(col, row, "");
         for (int row = 1; row <= rows; ++row)
             for (int col = 0; col < 4; ++col) grid->SetCell(col, row, tag + std::to_string(row * 10 + col));
-        grid->SetRowCount(std::max(rows + 1, 11));
-        grid->SetDefaultColWidth(rows + 1 > 11 ? 104 : 108);
+        ledger::FitHeadedGrid(*grid, rows + 1, 11, 108, 104);
     }
     // Every cell as the view reads it, against the grid's own.
     void ExpectShown() const {

@@ -24,6 +24,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/HeadedGrid.h"
 #include "qt/Dialogs.h"
 
 namespace {
@@ -34,17 +35,10 @@ using forms::Form;
 // past the rows it shows.
 struct InvoiceGrid {
     Form form{"MainForm", "Main", 480, 260};
-    forms::StringGrid* grid = form.Add<forms::StringGrid>(&form, "Invoice");
+    forms::StringGrid* grid =
+        ledger::AddHeadedGrid(form, &form, "Invoice", 4, 104, 26, forms::ScrollBars::Vertical, {10, 10, 440, 116});
     forms::Edit* edit = form.Add<forms::Edit>(&form, "FirstName");
     InvoiceGrid() {
-        grid->SetBounds(10, 10, 440, 116);
-        grid->SetColCount(4);
-        grid->SetRowCount(26);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetDefaultColWidth(104);
-        grid->SetDefaultRowHeight(18);
-        grid->SetScrollBars(forms::ScrollBars::Vertical);
         const char* headings[] = {"Product", "Quantity", "Price", "Amount"};
         for (int col = 0; col < 4; ++col) grid->SetCell(col, 0, headings[col]);
         for (int row = 1; row < 26; ++row) grid->SetCell(0, row, "Line " + std::to_string(row));
