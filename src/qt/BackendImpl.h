@@ -5,8 +5,9 @@
 // widget per control, the menus), WidgetSync.cpp (model to widget, only what
 // changed), ControlKinds.h (the table of control kinds: the widget, the user's
 // input and the content of each, in DisplayKinds.cpp, ButtonKinds.cpp,
-// TextKinds.cpp, ListKinds.cpp and GridKind.cpp), Dialogs.cpp (message boxes,
-// file dialogs), Printing.cpp.
+// TextKinds.cpp, ListKinds.cpp and GridKind.cpp; list boxes and grids show
+// their control's own entries and cells through ListModel.h and GridModel.h),
+// Dialogs.cpp (message boxes, file dialogs), Printing.cpp.
 #include <QApplication>
 #include <QPointer>
 #include <QPrinter>

@@ -4,6 +4,7 @@
 // program sets as that one cell. What the user scrolled to and picked stays.
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -121,6 +122,21 @@ TEST(QtGridCells, ARefillKeepsTheScrolledRowsAndThePickedCell) {
     EXPECT_EQ(f.table->currentIndex(), f.table->model()->index(480, 1));
     EXPECT_TRUE(f.table->horizontalHeader()->isVisible());
     EXPECT_TRUE(f.table->isRowHidden(0));
+}
+
+// The window goes once its event is done, after the grid it showed; the
+// cells it had still to be told of are told of nothing.
+TEST(QtGridCells, AViewThatOutlivesItsGridShowsNothingOfIt) {
+    QPointer<QTableView> table;
+    {
+        ReportGrid f;
+        f.Fill(0, 10, "A");
+        table = f.table;
+    }
+    ASSERT_FALSE(table.isNull());
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_FALSE(table->model()->headerData(0, Qt::Horizontal).isValid());
+    QApplication::processEvents();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // thousands of entries is filled in one step, an entry deleted takes only
 // its row, a refill is one reset, and a selection or a check mark rebuilds
 // nothing.
+#include <QApplication>
 #include <QComboBox>
 #include <QListView>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <type_traits>
@@ -152,6 +154,21 @@ TEST(QtCheckList, ACheckMarkChangesOnlyItsRow) {
     f.list->SetItems(Products(10));
     EXPECT_EQ(RowsOf(f.view), ExpectedRows(*f.list));
     EXPECT_EQ(qttest::Shown(f.view, 0, 0, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+// The window goes once its event is done, after the list it showed.
+TEST(QtCheckList, AViewThatOutlivesItsListShowsNothingOfIt) {
+    QPointer<QListView> view;
+    {
+        ListForm<forms::CheckListBox> f;
+        f.list->AddItems(Products(100));
+        f.list->SetChecked(3, true);
+        view = f.view;
+    }
+    ASSERT_FALSE(view.isNull());
+    EXPECT_EQ(view->model()->rowCount(), 0);
+    EXPECT_FALSE(qttest::Shown(view, 3, 0, Qt::CheckStateRole).isValid());
+    QApplication::processEvents();
 }
 
 TEST(QtCombo, EntriesAddedDeletedAndPickedShowInTheDropDown) {
