@@ -135,6 +135,9 @@ Run QtWindow::StartUp(const std::filesystem::path& folder, const std::function<v
         };
         program.Run();
     }
+    // The desk's windows go now rather than in the next start-up's loop:
+    // what runs next in this process runs without them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::current_path(previous);
     if (stepsFailed) std::rethrow_exception(stepsFailed);
     if (!ready)
