@@ -11,6 +11,12 @@ ListModel::ListModel(const forms::ListControl& list, forms::CheckListBox* checks
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
 
+// The view's layout asks for every row's index: no virtual calls on the way.
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= count_ || column != 0 || parent.isValid()) return {};
+    return createIndex(row, column);
+}
+
 bool ListModel::Shown(const QModelIndex& index) const {
     return list_ && index.isValid() && index.row() < count_ && index.row() < list_->Count();
 }
