@@ -1,6 +1,7 @@
 #include "Ansi.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -57,9 +58,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Eight bytes at a time: every stored name passes through here on a listing.
 bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & kHighBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     return true;
 }
 
@@ -85,8 +94,8 @@ std::string ToAnsi(const std::string& utf8) {
     return out;
 }
 
-std::string FromAnsi(const std::string& ansi) {
-    if (IsAscii(ansi)) return ansi;
+std::string FromAnsi(std::string_view ansi) {
+    if (IsAscii(ansi)) return std::string(ansi);
     std::string out;
     out.reserve(ansi.size());
     for (char c : ansi) {

@@ -32,6 +32,23 @@ TEST(Ansi, EveryByteSurvivesTheRoundTrip) {
     }
 }
 
+// The check for plain ASCII reads eight bytes at a time: a high byte
+// anywhere in a name, inside a word or in the tail, is still converted.
+TEST(Ansi, HighByteAtAnyPlaceIsConverted) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        EXPECT_EQ(platform::FromAnsi(std::string(length, 'a')), std::string(length, 'a'));
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string ansi(length, 'a');
+            ansi[at] = '\xE9';
+            std::string utf8 = ansi;
+            utf8.replace(at, 1, "\xC3\xA9");
+            SCOPED_TRACE(ansi);
+            EXPECT_FALSE(platform::IsAscii(ansi));
+            EXPECT_EQ(platform::FromAnsi(ansi), utf8);
+        }
+    }
+}
+
 TEST(Ansi, CharacterWithoutAByteBecomesQuestionMark) {
     const struct {
         std::string utf8;
