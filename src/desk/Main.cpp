@@ -180,6 +180,7 @@ void TMainForm::FormShow() {
     if (!LockDataFolder(dataFolder)) return;
     Files = store::DataFiles::Bind(dataFolder);
     Files.CreateFolders();
+    Files.RollBackUnfinishedAppends();
 
     const char* invoiceHeads[] = {"Product", "Quantity", "Price", "Amount"};
     const char* totalsHeads[] = {"Shipping", "Tax", "Sub Total", "Total"};

@@ -8,6 +8,7 @@
 
 #include "RecordBatch.h"
 #include "RecordReader.h"
+#include "platform/AppendNote.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
@@ -97,7 +98,9 @@ public:
     // Writes the buffer as the next record and puts it on the disk before
     // the caller reports it saved; a record that cannot be made durable is
     // cut back off, so a failure reported is a record not stored. A first
-    // record also puts the file's name on the disk.
+    // record also puts the file's name on the disk. A kill can still stop
+    // the write between two pages: the note lets the next start cut off the
+    // part it left.
     void Append(const Record& buffer) {
         char bytes[Record::Size];
         buffer.Encode(bytes);
@@ -115,12 +118,17 @@ private:
     RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
     void AppendBytes(const char* bytes, std::size_t size) {
         const std::int64_t before = file_.Position();
-        try {
-            file_.Write(bytes, size);
-            file_.Flush();
-        } catch (...) {
-            CutBackTo(before);
-            throw;
+        {
+            // Gone before the folder is flushed, so that the flush never
+            // makes the note last.
+            const platform::AppendNote note(path_, before, size);
+            try {
+                file_.Write(bytes, size);
+                file_.Flush();
+            } catch (...) {
+                CutBackTo(before);
+                throw;
+            }
         }
         if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
     }

@@ -1,0 +1,170 @@
+// An append that a kill stops: the system lets a fatal signal end a write
+// between two pages, so only part of a record may reach the file. A child
+// process appends and dies at a chosen point; the roll-back at the next start
+// leaves the file as it was before the append or with the whole record, and
+// never cuts a part record that no unfinished append of its own left.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "RecordBytes.h"
+#include "TempFolder.h"
+#include "platform/AppendNote.h"
+#include "platform/FaultyFileSystem.h"
+#include "store/ProductRecord.h"
+#include "store/RecordFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AppendNotePath;
+using platform::RollBackUnfinishedAppend;
+using store::ProductRecord;
+using storetest::Bytes;
+using storetest::ReadBytes;
+using storetest::WriteBytes;
+
+ProductRecord Product(const std::string& name) {
+    ProductRecord p;
+    p.Product = name;
+    p.Stock = "7";
+    return p;
+}
+
+const std::vector<ProductRecord> kStored = {Product("First"), Product("Second")};
+
+enum class DiesAt { BeforeTheWrite, InTheWrite, BeforeTheFlush };
+
+// The real files, until the process dies where it is told to.
+class DyingFiles : public platform::FaultyFileSystem {
+public:
+    static constexpr int kDied = 7;
+    explicit DyingFiles(DiesAt at) : FaultyFileSystem(platform::RealFiles()), at_(at) {}
+    void Write(int handle, const char* data, std::size_t size) override {
+        if (size == ProductRecord::Size && at_ == DiesAt::BeforeTheWrite) ::_exit(kDied);
+        if (size == ProductRecord::Size && at_ == DiesAt::InTheWrite) {
+            FaultyFileSystem::Write(handle, data, size / 2);
+            ::_exit(kDied);
+        }
+        FaultyFileSystem::Write(handle, data, size);
+    }
+    void Flush(int handle) override {
+        if (at_ == DiesAt::BeforeTheFlush) ::_exit(kDied);
+        FaultyFileSystem::Flush(handle);
+    }
+
+private:
+    DiesAt at_;
+};
+
+// Appends "Third" in a child process that dies as told.
+void AppendAndDie(const std::string& path, DiesAt at) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DyingFiles dying(at);
+        platform::SetFiles(&dying);
+        auto file = store::RecordFile<ProductRecord>::OpenForScanAndAppend(path);
+        ProductRecord buffer;
+        file.SkipToEnd(buffer);
+        file.Append(Product("Third"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == DyingFiles::kDied) << "the child did not die in the append";
+}
+
+TEST(KilledAppend, TheNextStartLeavesTheFileAsBeforeOrWithTheWholeRecord) {
+    const struct {
+        const char* Name;
+        DiesAt At;
+        std::size_t SizeLeft;
+        bool Cut;
+        std::vector<ProductRecord> After;
+    } cases[] = {
+        {"before the write", DiesAt::BeforeTheWrite, 2 * ProductRecord::Size, false, kStored},
+        {"in the write", DiesAt::InTheWrite, 2 * ProductRecord::Size + ProductRecord::Size / 2, true, kStored},
+        {"before the flush", DiesAt::BeforeTheFlush, 3 * ProductRecord::Size, false,
+         {Product("First"), Product("Second"), Product("Third")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        storetest::TempFolder folder;
+        const std::string path = folder.PathOf("Inventory.dat");
+        WriteBytes(path, Bytes(kStored));
+        AppendAndDie(path, c.At);
+        EXPECT_EQ(fs::file_size(path), c.SizeLeft);
+        EXPECT_TRUE(fs::exists(AppendNotePath(path)));
+
+        EXPECT_EQ(RollBackUnfinishedAppend(path), c.Cut);
+        EXPECT_EQ(ReadBytes(path), Bytes(c.After));
+        EXPECT_FALSE(fs::exists(AppendNotePath(path)));
+    }
+}
+
+// A file cut short by anything but an unfinished append of its own still
+// reads as the damage it is.
+TEST(KilledAppend, APartRecordNoUnfinishedAppendLeftIsKept) {
+    const std::string part = Bytes(kStored) + std::string(50, 'x');
+    const struct {
+        const char* Name;
+        std::function<void(const std::string& path)> Make;
+    } cases[] = {
+        {"no note", [&](const std::string& path) { WriteBytes(path, part); }},
+        {"a note of a file since replaced",
+         [&](const std::string& path) {
+             WriteBytes(path, Bytes(kStored));
+             AppendAndDie(path, DiesAt::InTheWrite);
+             WriteBytes(path + ".new", part);
+             fs::rename(path + ".new", path);
+         }},
+        {"a note of an append the file has grown past",
+         [&](const std::string& path) {
+             WriteBytes(path, Bytes(kStored));
+             AppendAndDie(path, DiesAt::InTheWrite);
+             WriteBytes(path, part + part);
+         }},
+        {"a note that is not one",
+         [&](const std::string& path) {
+             WriteBytes(path, part);
+             WriteBytes(AppendNotePath(path), "0 0 0 196 and more\n" + std::string(200, '9'));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        storetest::TempFolder folder;
+        const std::string path = folder.PathOf("Inventory.dat");
+        c.Make(path);
+        const std::string before = ReadBytes(path);
+        EXPECT_FALSE(RollBackUnfinishedAppend(path));
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_FALSE(fs::exists(AppendNotePath(path)));
+    }
+}
+
+// What has the note's name before an append is removed, never written
+// through, and a whole append leaves no note.
+TEST(KilledAppend, AnAppendLeavesNoNoteAndWritesThroughNoLink) {
+    storetest::TempFolder folder;
+    const std::string path = folder.PathOf("Inventory.dat");
+    const std::string victim = folder.PathOf("victim.txt");
+    WriteBytes(path, Bytes(kStored));
+    WriteBytes(victim, "keep me");
+    fs::create_symlink(victim, AppendNotePath(path));
+    {
+        auto file = store::RecordFile<ProductRecord>::OpenForScanAndAppend(path);
+        ProductRecord buffer;
+        file.SkipToEnd(buffer);
+        file.Append(Product("Third"));
+        file.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), Bytes(std::vector{Product("First"), Product("Second"), Product("Third")}));
+    EXPECT_EQ(ReadBytes(victim), "keep me");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(AppendNotePath(path))));
+}
+
+}  // namespace
