@@ -9,18 +9,20 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <random>
 
+#include "DeskAppends.h"
 #include "harness/Session.h"
 #include "platform/FaultyFileSystem.h"
-#include "store/RecordBytes.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using filesafety::Append;
+using filesafety::kAppends;
 
 // The real files, until half of a record is written: then the process dies.
 class DyingInTheRecord : public platform::FaultyFileSystem {
@@ -38,28 +40,6 @@ public:
 
 private:
     std::size_t recordSize_;
-};
-
-struct Append {
-    const char* Name;
-    const char* File;
-    std::size_t RecordSize;
-    std::function<void(harness::Session&)> Do;
-};
-
-const Append kAppends[] = {
-    {"sale", "Invoices/Invoice.dat", store::InvoiceRecord::Size,
-     [](harness::Session& s) {
-         s.Main().FirstName->SetText("Ann");
-         s.Main().LastName->SetText("Lee");
-         s.Press("MainForm", "Purchase");
-         s.Press("MainForm", "SaveSale");
-     }},
-    {"add product", "Inventory/Inventory.dat", store::ProductRecord::Size,
-     [](harness::Session& s) {
-         s.Main().Product->SetText("Gizmo");
-         s.Press("MainForm", "AddProduct");
-     }},
 };
 
 // A data folder of three products and two invoices, removed afterwards.
@@ -92,6 +72,7 @@ void DieIn(const Append& a, const fs::path& folder) {
     if (child == 0) {
         harness::Session s(folder.string());
         s.StartAndSettle();
+        a.Prepare(s);
         DyingInTheRecord dying(a.RecordSize);
         platform::SetFiles(&dying);
         a.Do(s);
@@ -125,8 +106,10 @@ TEST(KilledAppend, TheNextStartCutsThePartOffAndTheNextRecordLandsAfterTheWholeO
         EXPECT_EQ(s.Main().ProductListing->Items().size(), 3u);
 
         s.Backend.Messages.clear();
+        a.Prepare(s);
         a.Do(s);
         ExpectNoError(s);
+        EXPECT_TRUE(a.Told(s));
         const std::string after = harness::ReadFile(file);
         EXPECT_EQ(after.size(), stored.size() + a.RecordSize);
         EXPECT_TRUE(after.starts_with(stored));

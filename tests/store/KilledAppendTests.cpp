@@ -24,15 +24,9 @@ using platform::AppendNotePath;
 using platform::RollBackUnfinishedAppend;
 using store::ProductRecord;
 using storetest::Bytes;
+using storetest::Product;
 using storetest::ReadBytes;
 using storetest::WriteBytes;
-
-ProductRecord Product(const std::string& name) {
-    ProductRecord p;
-    p.Product = name;
-    p.Stock = "7";
-    return p;
-}
 
 const std::vector<ProductRecord> kStored = {Product("First"), Product("Second")};
 

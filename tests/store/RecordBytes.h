@@ -3,7 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "store/ProductRecord.h"
+
 namespace storetest {
+
+// A product known by its name, with some stock.
+inline store::ProductRecord Product(const std::string& name) {
+    store::ProductRecord p;
+    p.Product = name;
+    p.Stock = "7";
+    return p;
+}
 
 template <class Record>
 std::string Bytes(const std::vector<Record>& records) {
