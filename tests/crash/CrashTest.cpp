@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -179,13 +180,19 @@ void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
 
 // --- the parent's checks ---
 
+std::size_t RecordSizeOf(int f) {
+    return f == kInventory ? ProductRecord::Size : f == kInvoices ? InvoiceRecord::Size : 0;
+}
+
+bool EndsInPartRecord(int f, std::size_t size) { return RecordSizeOf(f) != 0 && size % RecordSizeOf(f) != 0; }
+
 // A file's length for a failure message, in records for a record file.
 std::string Described(int f, std::size_t size) {
     std::string text = std::to_string(size) + " bytes";
-    const std::size_t record = f == kInventory ? ProductRecord::Size : f == kInvoices ? InvoiceRecord::Size : 0;
+    const std::size_t record = RecordSizeOf(f);
     if (record == 0) return text;
     text += " (" + std::to_string(size / record) + " records";
-    if (size % record != 0) text += " and " + std::to_string(size % record) + " bytes of a part record";
+    if (EndsInPartRecord(f, size)) text += " and " + std::to_string(size % record) + " bytes of a part record";
     return text + ")";
 }
 
@@ -267,7 +274,7 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
     const fs::path log = folder.string() + ".log";
     std::mt19937_64 random(20261221);  // fixed: a failure can be run again
     ASSERT_EQ(ErrorsAtStart(folder), "");
-    int midAction = 0;
+    int midAction = 0, partRecords = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         // What the child finds, so that an action it is killed in before it
@@ -315,6 +322,7 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
                                          << ", its errors: " << childErrors << "\nthe files:" << Described(killed);
         if (begun) ++midAction;
 
+        for (int f = 0; f < kFileCount; ++f) partRecords += EndsInPartRecord(f, killed.Size[f]);
         const std::string errors = ErrorsAtStart(folder);
         const State started = Snapshot(folder);
         const std::string found = std::string("\nunder way: ") + (begun ? kActionNames[begun->first] : "nothing") +
@@ -329,6 +337,8 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
             ASSERT_TRUE(NewContent(begun->first, begun->second, bytes, last, folder)) << found;
         }
     }
+    std::cout << midAction << " of " << kills << " kills landed during an action, " << partRecords
+              << " left a part record for the next start to cut off\n";
     EXPECT_GT(midAction, kills / 10) << "too few kills landed during an action";
     fs::remove_all(folder);
     fs::remove(log);
