@@ -1,6 +1,7 @@
 #include "AppendNote.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -33,6 +34,12 @@ struct Note {
 
 constexpr std::int64_t kLongestNote = 100;
 
+// Where a kill can stop the write: between two pages of the file.
+bool CrossesAPage(std::int64_t end, std::size_t length) {
+    static const std::int64_t page = ::sysconf(_SC_PAGESIZE);
+    return end / page != (end + static_cast<std::int64_t>(length) - 1) / page;
+}
+
 bool ReadNote(const std::string& path, Note& note) {
     File file(path, OpenMode::Read);
     if (file.Size() > kLongestNote) return false;
@@ -53,7 +60,7 @@ std::string AppendNotePath(const std::string& path) {
 
 AppendNote::AppendNote(const std::string& path, std::int64_t end, std::size_t length) : note_(AppendNotePath(path)) {
     Identity identity;
-    if (!IdentityOf(path, identity)) return;
+    if (!CrossesAPage(end, length) || !IdentityOf(path, identity)) return;
     const std::string text = std::to_string(identity.Device) + ' ' + std::to_string(identity.Inode) + ' ' +
                              std::to_string(end) + ' ' + std::to_string(length) + '\n';
     // Whatever has the note's name now is removed, never written through.

@@ -3,9 +3,10 @@
 // write into the file a page at a time and lets a fatal signal end it between
 // two pages, so a record that crosses a page boundary can be left in part,
 // and every later read of the file stops there with "Read beyond end of
-// file". So before the bytes go out, a note beside the file names the file,
-// where it ended and how much is being added; the note goes once the append
-// is whole or cut back. A note still there at the next start means the
+// file". So before such a record goes out, a note beside the file names the
+// file, where it ended and how much is being added; the note goes once the
+// append is whole or cut back. A record within one page reaches the file
+// whole or not at all, and needs no note. A note still there at the next start means the
 // program was killed in that append, before it reported anything stored:
 // `RollBackUnfinishedAppend` cuts the part off. A file that is not the one
 // the note names, or that does not end inside the bytes being added, is
@@ -22,8 +23,9 @@ namespace platform {
 class AppendNote {
 public:
     // Notes that `length` bytes are about to be added to the file at `path`,
-    // which ends at `end`. A note that cannot be written is left out: it
-    // guards against a kill and must not stop a save that can be made.
+    // which ends at `end`, when they cross a page boundary. A note that
+    // cannot be written is left out: it guards against a kill and must not
+    // stop a save that can be made.
     AppendNote(const std::string& path, std::int64_t end, std::size_t length);
     // The append is whole or cut back: the note goes.
     ~AppendNote();

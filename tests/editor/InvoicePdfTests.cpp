@@ -137,12 +137,12 @@ TEST(InvoicePdfFaults, APdfThatFailsAfterTheSaleSaysTheSaleIsStored) {
         std::string cause;
         platform::SetFiles(&faulty);
         switch (fault) {
-        case Fault::Create:  // the opens: Invoice.dat, the append's note, the RTF's temporary file, the PDF's
-            faulty.FailAt(4, platform::FaultOp::Open);
+        case Fault::Create:  // the opens: Invoice.dat, the RTF's temporary file, the PDF's
+            faulty.FailAt(3, platform::FaultOp::Open);
             cause = "Cannot create file " + xport + "JohnSmith.pdf";
             break;
-        case Fault::Write:  // the writes: the append's note, the record, the RTF, the PDF
-            faulty.FailAt(4, platform::FaultOp::Write, false, platform::kDiskFull);
+        case Fault::Write:  // the writes: the record, the RTF, the PDF
+            faulty.FailAt(3, platform::FaultOp::Write, false, platform::kDiskFull);
             cause = "Disk full";
             break;
         case Fault::Layout:

@@ -42,18 +42,24 @@ private:
     std::size_t recordSize_;
 };
 
-// A data folder of three products and two invoices, removed afterwards.
+// As many products and invoices as fill a page of their files, so that the
+// next record crosses into the next page, where a kill can stop its write.
+const std::size_t kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+const std::size_t kProducts = kPage / store::ProductRecord::Size;
+const std::size_t kInvoices = kPage / store::InvoiceRecord::Size;
+
+// A data folder of those products and invoices, removed afterwards.
 class Folder {
 public:
     Folder() {
-        std::vector<store::ProductRecord> products(3);
+        std::vector<store::ProductRecord> products(kProducts);
         for (std::size_t i = 0; i < products.size(); ++i) {
             products[i].Product = "Widget" + std::to_string(i);
             products[i].Price = "1.00";
             products[i].Stock = "10";
             products[i].WeightOz = "1";
         }
-        std::vector<store::InvoiceRecord> invoices(2);
+        std::vector<store::InvoiceRecord> invoices(kInvoices);
         for (auto& r : invoices) r.FirstName = "Ann", r.LineIndex = 1;
         harness::WriteFile(path_ / "Inventory/Inventory.dat", storetest::Bytes(products));
         harness::WriteFile(path_ / "Invoices/Invoice.dat", storetest::Bytes(invoices));
@@ -102,8 +108,8 @@ TEST(KilledAppend, TheNextStartCutsThePartOffAndTheNextRecordLandsAfterTheWholeO
         ExpectNoError(s);
         EXPECT_EQ(fs::file_size(file), stored.size());
         EXPECT_TRUE(harness::ReadFile(file) == stored);
-        EXPECT_EQ(s.Main().Label12->Caption(), "Invoice Count#: 2");
-        EXPECT_EQ(s.Main().ProductListing->Items().size(), 3u);
+        EXPECT_EQ(s.Main().Label12->Caption(), "Invoice Count#: " + std::to_string(kInvoices));
+        EXPECT_EQ(s.Main().ProductListing->Items().size(), kProducts);
 
         s.Backend.Messages.clear();
         a.Prepare(s);

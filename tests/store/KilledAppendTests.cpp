@@ -28,7 +28,23 @@ using storetest::Product;
 using storetest::ReadBytes;
 using storetest::WriteBytes;
 
-const std::vector<ProductRecord> kStored = {Product("First"), Product("Second")};
+// A page's worth of whole records, so that the next one crosses into the
+// next page, where a kill can stop its write.
+std::vector<ProductRecord> PageOfProducts() {
+    std::vector<ProductRecord> products;
+    while ((products.size() + 1) * ProductRecord::Size <= static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)))
+        products.push_back(Product("P" + std::to_string(products.size())));
+    return products;
+}
+
+const std::vector<ProductRecord> kStored = PageOfProducts();
+const std::size_t kStoredSize = kStored.size() * ProductRecord::Size;
+
+std::vector<ProductRecord> StoredAnd(const std::string& name) {
+    std::vector<ProductRecord> products = kStored;
+    products.push_back(Product(name));
+    return products;
+}
 
 enum class DiesAt { BeforeTheWrite, InTheWrite, BeforeTheFlush };
 
@@ -80,10 +96,9 @@ TEST(KilledAppend, TheNextStartLeavesTheFileAsBeforeOrWithTheWholeRecord) {
         bool Cut;
         std::vector<ProductRecord> After;
     } cases[] = {
-        {"before the write", DiesAt::BeforeTheWrite, 2 * ProductRecord::Size, false, kStored},
-        {"in the write", DiesAt::InTheWrite, 2 * ProductRecord::Size + ProductRecord::Size / 2, true, kStored},
-        {"before the flush", DiesAt::BeforeTheFlush, 3 * ProductRecord::Size, false,
-         {Product("First"), Product("Second"), Product("Third")}},
+        {"before the write", DiesAt::BeforeTheWrite, kStoredSize, false, kStored},
+        {"in the write", DiesAt::InTheWrite, kStoredSize + ProductRecord::Size / 2, true, kStored},
+        {"before the flush", DiesAt::BeforeTheFlush, kStoredSize + ProductRecord::Size, false, StoredAnd("Third")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -156,7 +171,7 @@ TEST(KilledAppend, AnAppendLeavesNoNoteAndWritesThroughNoLink) {
         file.Append(Product("Third"));
         file.Close();
     }
-    EXPECT_EQ(ReadBytes(path), Bytes(std::vector{Product("First"), Product("Second"), Product("Third")}));
+    EXPECT_EQ(ReadBytes(path), Bytes(StoredAnd("Third")));
     EXPECT_EQ(ReadBytes(victim), "keep me");
     EXPECT_FALSE(fs::exists(fs::symlink_status(AppendNotePath(path))));
 }
