@@ -98,9 +98,7 @@ public:
     // Writes the buffer as the next record and puts it on the disk before
     // the caller reports it saved; a record that cannot be made durable is
     // cut back off, so a failure reported is a record not stored. A first
-    // record also puts the file's name on the disk. A kill can still stop
-    // the write between two pages: the note lets the next start cut off the
-    // part it left.
+    // record also puts the file's name on the disk.
     void Append(const Record& buffer) {
         char bytes[Record::Size];
         buffer.Encode(bytes);
@@ -116,6 +114,8 @@ public:
 
 private:
     RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
+    // A kill can still stop the write between two pages: the note lets the
+    // next start cut off what it let through, a batch's records with it.
     void AppendBytes(const char* bytes, std::size_t size) {
         const std::int64_t before = file_.Position();
         {
