@@ -15,6 +15,7 @@
 #include "platform/AppendNote.h"
 #include "platform/FaultyFileSystem.h"
 #include "store/ProductRecord.h"
+#include "store/RecordBatch.h"
 #include "store/RecordFile.h"
 
 namespace {
@@ -53,9 +54,11 @@ class DyingFiles : public platform::FaultyFileSystem {
 public:
     static constexpr int kDied = 7;
     explicit DyingFiles(DiesAt at) : FaultyFileSystem(platform::RealFiles()), at_(at) {}
+    // Records are told from the note by their length.
     void Write(int handle, const char* data, std::size_t size) override {
-        if (size == ProductRecord::Size && at_ == DiesAt::BeforeTheWrite) ::_exit(kDied);
-        if (size == ProductRecord::Size && at_ == DiesAt::InTheWrite) {
+        const bool records = size % ProductRecord::Size == 0;
+        if (records && at_ == DiesAt::BeforeTheWrite) ::_exit(kDied);
+        if (records && at_ == DiesAt::InTheWrite) {
             FaultyFileSystem::Write(handle, data, size / 2);
             ::_exit(kDied);
         }
@@ -70,8 +73,9 @@ private:
     DiesAt at_;
 };
 
-// Appends "Third" in a child process that dies as told.
-void AppendAndDie(const std::string& path, DiesAt at) {
+// Appends "Third", or "Third" to "Fifth" as one batch, in a child process
+// that dies as told.
+void AppendAndDie(const std::string& path, DiesAt at, bool batch = false) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -80,7 +84,13 @@ void AppendAndDie(const std::string& path, DiesAt at) {
         auto file = store::RecordFile<ProductRecord>::OpenForScanAndAppend(path);
         ProductRecord buffer;
         file.SkipToEnd(buffer);
-        file.Append(Product("Third"));
+        if (batch) {
+            store::RecordBatch<ProductRecord> products;
+            for (const char* name : {"Third", "Fourth", "Fifth"}) products.Add(Product(name));
+            file.AppendBatch(products);
+        } else {
+            file.Append(Product("Third"));
+        }
         ::_exit(0);
     }
     int status = 0;
@@ -92,20 +102,25 @@ TEST(KilledAppend, TheNextStartLeavesTheFileAsBeforeOrWithTheWholeRecord) {
     const struct {
         const char* Name;
         DiesAt At;
+        bool Batch;
         std::size_t SizeLeft;
         bool Cut;
         std::vector<ProductRecord> After;
     } cases[] = {
-        {"before the write", DiesAt::BeforeTheWrite, kStoredSize, false, kStored},
-        {"in the write", DiesAt::InTheWrite, kStoredSize + ProductRecord::Size / 2, true, kStored},
-        {"before the flush", DiesAt::BeforeTheFlush, kStoredSize + ProductRecord::Size, false, StoredAnd("Third")},
+        {"before the write", DiesAt::BeforeTheWrite, false, kStoredSize, false, kStored},
+        {"in the write", DiesAt::InTheWrite, false, kStoredSize + ProductRecord::Size / 2, true, kStored},
+        {"before the flush", DiesAt::BeforeTheFlush, false, kStoredSize + ProductRecord::Size, false,
+         StoredAnd("Third")},
+        // The batch's whole first record goes with the rest: all of it or none.
+        {"in the write of a batch", DiesAt::InTheWrite, true, kStoredSize + 3 * ProductRecord::Size / 2, true,
+         kStored},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         storetest::TempFolder folder;
         const std::string path = folder.PathOf("Inventory.dat");
         WriteBytes(path, Bytes(kStored));
-        AppendAndDie(path, c.At);
+        AppendAndDie(path, c.At, c.Batch);
         EXPECT_EQ(fs::file_size(path), c.SizeLeft);
         EXPECT_TRUE(fs::exists(AppendNotePath(path)));
 
