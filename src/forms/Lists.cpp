@@ -25,8 +25,10 @@ void ListControl::AddItems(std::vector<std::string> items) {
 void ListControl::DeleteItem(int index) {
     items_.erase(items_.begin() + index);
     checks_.erase(checks_.begin() + index);
-    if (itemIndex_ == index) itemIndex_ = -1;
-    else if (itemIndex_ > index) --itemIndex_;
+    if (itemIndex_ == index)
+        itemIndex_ = -1;
+    else if (itemIndex_ > index)
+        --itemIndex_;
     Changed(Change::ItemDeleted, index);
 }
 

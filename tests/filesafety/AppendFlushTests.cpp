@@ -4,8 +4,8 @@
 // no word of success.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "DeskAppends.h"

@@ -11,12 +11,15 @@ TEST(Ansi, BytesConvertToUtf8AndBack) {
         std::string utf8;
     } cases[] = {
         {"plain text", "plain text"},
-        {"\xE9", "\xC3\xA9"},          // é
-        {"\x95", "\xE2\x80\xA2"},      // •
-        {"\x80", "\xE2\x82\xAC"},      // €
+        {"\xE9", "\xC3\xA9"},      // é
+        {"\x95", "\xE2\x80\xA2"},  // •
+        {"\x80", "\xE2\x82\xAC"},  // €
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
-        {"\x81", "\xC2\x81"},          // unassigned: kept as its C1 control
-        {"caf\xE9 \x80" "5", "caf\xC3\xA9 \xE2\x82\xAC" "5"},
+        {"\x81", "\xC2\x81"},  // unassigned: kept as its C1 control
+        {"caf\xE9 \x80"
+         "5",
+         "caf\xC3\xA9 \xE2\x82\xAC"
+         "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ansi);
@@ -54,10 +57,10 @@ TEST(Ansi, CharacterWithoutAByteBecomesQuestionMark) {
         std::string utf8;
         std::string ansi;
     } cases[] = {
-        {"\xCE\xA9", "?"},                       // Ω
-        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},      // 日本
-        {"a\xF0\x9F\x98\x80z", "a?z"},           // an emoji
-        {"\xC2\x80", "?"},                       // U+0080 has no byte: 0x80 is €
+        {"\xCE\xA9", "?"},                   // Ω
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},  // 日本
+        {"a\xF0\x9F\x98\x80z", "a?z"},       // an emoji
+        {"\xC2\x80", "?"},                   // U+0080 has no byte: 0x80 is €
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -81,12 +84,8 @@ TEST(Ansi, CountsAndCutsCharactersNotBytes) {
         std::size_t count;
         std::string left;
     } cuts[] = {
-        {0, ""},
-        {1, "\xC3\xA9"},
-        {2, "\xC3\xA9\xE2\x82\xAC"},
-        {3, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-        {4, text},
-        {40, text},
+        {0, ""},   {1, "\xC3\xA9"}, {2, "\xC3\xA9\xE2\x82\xAC"}, {3, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {4, text}, {40, text},
     };
     for (const auto& c : cuts) {
         SCOPED_TRACE(c.count);

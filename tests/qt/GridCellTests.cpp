@@ -2,12 +2,12 @@
 // told of their changes in few steps: a report's refill of thousands of rows
 // in one insertion of rows and one change of the cells it set, a cell the
 // program sets as that one cell. What the user scrolled to and picked stays.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "QtFixture.h"

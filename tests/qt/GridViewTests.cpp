@@ -1,6 +1,7 @@
 // What grids, lists and boxes show: a heading row that stays while the rows
 // scroll, a picked cell that stays marked, cut texts with their whole text as
 // a tooltip, message boxes wide enough for their title, and data as plain text.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Backend.h"

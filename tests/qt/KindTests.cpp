@@ -1,8 +1,8 @@
 // Every kind of control gets a widget of its own kind; a kind the window
 // system has no widget for stops its form being built, naming the kind,
 // where it would otherwise show as an empty widget.
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 #include <stdexcept>
 #include <string>
 

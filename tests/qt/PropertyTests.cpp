@@ -1,6 +1,7 @@
 // One changed property reaches its widget on its own: a gauge's steps, a
 // caption, a text, a check, a panel's text, a grid that grows, lines added
 // to a rich edit.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -11,7 +12,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 #include <functional>
 
 #include "QtFixture.h"

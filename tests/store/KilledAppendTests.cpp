@@ -112,8 +112,7 @@ TEST(KilledAppend, TheNextStartLeavesTheFileAsBeforeOrWithTheWholeRecord) {
         {"before the flush", DiesAt::BeforeTheFlush, false, kStoredSize + ProductRecord::Size, false,
          StoredAnd("Third")},
         // The batch's whole first record goes with the rest: all of it or none.
-        {"in the write of a batch", DiesAt::InTheWrite, true, kStoredSize + 3 * ProductRecord::Size / 2, true,
-         kStored},
+        {"in the write of a batch", DiesAt::InTheWrite, true, kStoredSize + 3 * ProductRecord::Size / 2, true, kStored},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

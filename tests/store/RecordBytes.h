@@ -31,7 +31,8 @@ template <class Record>
 bool Decode(const std::string& bytes, std::vector<Record>& records) {
     records.clear();
     if (bytes.size() % Record::Size != 0) return false;
-    for (std::size_t at = 0; at < bytes.size(); at += Record::Size) records.push_back(Record::Decode(bytes.data() + at));
+    for (std::size_t at = 0; at < bytes.size(); at += Record::Size)
+        records.push_back(Record::Decode(bytes.data() + at));
     return true;
 }
 
