@@ -112,7 +112,7 @@ std::string PngBytes(const Raster& raster) {
     std::string header;
     Big(header, static_cast<std::uint32_t>(raster.Width));
     Big(header, static_cast<std::uint32_t>(raster.Height));
-    header += "\x08\x06";             // 8 bits, RGBA
+    header += "\x08\x06";            // 8 bits, RGBA
     header += std::string(3, '\0');  // deflate, adaptive filters, no interlace
 
     std::string png = "\x89PNG\r\n\x1a\n";

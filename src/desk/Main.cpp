@@ -4,15 +4,15 @@
 
 #include <exception>
 
-#include "ledger/HeadedGrid.h"
 #include "Title.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
+#include "ledger/HeadedGrid.h"
 #include "platform/FileSystem.h"
 #include "platform/ShortDate.h"
-#include "settings/Options.h"
 #include "reports/Report.h"
 #include "reports/Stock.h"
+#include "settings/Options.h"
 #include "store/RecordFile.h"
 
 namespace desk {
@@ -103,7 +103,8 @@ void TMainForm::DeclareCustomer() {
 void TMainForm::DeclareInvoice() {
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Invoice Information", {8, 168, 450, 262});
     GroupBox2->SetGrowth({0, 0.5, 0, 1});
-    Invoice = ledger::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, kColumnWidth, 12, ScrollBars::Vertical, {6, 20, 438, 234});
+    Invoice = ledger::AddHeadedGrid(*this, GroupBox2, "Invoice", 4, kColumnWidth, 12, ScrollBars::Vertical,
+                                    {6, 20, 438, 234});
     Invoice->SetAccessibleName("Invoice Information");
     Invoice->SetGrowth({0, 0.5, 0, 1});
     ledger::RightAlign(*Invoice, {kQuantity, kPrice, kAmount});
@@ -234,6 +235,7 @@ void TMainForm::FormShow() {
     if (!LockDataFolder(dataFolder)) return;
     Files = store::DataFiles::Bind(dataFolder);
     Files.CreateFolders();
+    Files.RollBackUnfinishedAppends();
 
     const char* invoiceHeads[] = {"Product", "Quantity", "Price", "Amount"};
     const char* totalsHeads[] = {"Shipping", "Tax", "Sub Total", "Total"};
@@ -268,9 +270,10 @@ void TMainForm::FormShow() {
     if (platform::Files().Exists(Files.OptionsDat)) {
         W.OptionsForm->LoadOptionSettings();
     } else {
-        MessageDlg("Please enter and save your business name by clicking the \"Options Button\" before you begin "
-                   "entering invoices and products into Quorvane.",
-                   MsgType::Information, MsgButtons::Ok);
+        MessageDlg(
+            "Please enter and save your business name by clicking the \"Options Button\" before you begin "
+            "entering invoices and products into Quorvane.",
+            MsgType::Information, MsgButtons::Ok);
     }
 
     InvoiceEmpty = true;

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "ledger/Amount.h"
-#include "ledger/InvoiceTerms.h"
 #include "Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/Amount.h"
+#include "ledger/InvoiceTerms.h"
 #include "platform/FolderLock.h"
 #include "store/DataFiles.h"
 #include "store/InvoiceRecord.h"
@@ -44,8 +44,7 @@ public:
     forms::StringGrid* Totals;
 
     forms::GroupBox* GroupBox4;  // "Product Inventory"
-    forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
-        *Label11;
+    forms::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11;
     forms::Edit *SupplierName, *SupplierStreet, *SupplierCity, *SupplierState, *SupplierZip, *SupplierPhone;
     forms::Edit *Product, *ProductPrice, *Stock, *WeightOz;
     forms::Edit* ProductSearch;  // finds a listed product by what it is typed
@@ -199,7 +198,8 @@ public:
     // product's stored weight.
     ledger::Amount ShippingOfTheLines();
     // Sub total, tax and total of lines with these amounts.
-    Figures WorkOutFigures(const std::vector<std::string>& amounts, ledger::Amount shipping, ledger::Amount labor) const;
+    Figures WorkOutFigures(const std::vector<std::string>& amounts, ledger::Amount shipping,
+                           ledger::Amount labor) const;
     // The Amount cells of rows 1 to lines.
     std::vector<std::string> LineAmounts(int lines) const;
     // Shows the figures in the totals grid, Shipping, Sub Total, Tax and

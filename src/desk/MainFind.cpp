@@ -161,8 +161,8 @@ void TMainForm::BufferToInvoiceDesk() {
 
 TMainForm::DeskView TMainForm::TakeView() const {
     DeskView v;
-    v.Boxes = {FirstName->Text(), LastName->Text(), Street->Text(), City->Text(),       State->Text(),
-               Zip->Text(),       TodaysDate->Text(), Phone->Text(), LaborAmount->Text()};
+    v.Boxes = {FirstName->Text(), LastName->Text(),   Street->Text(), City->Text(),       State->Text(),
+               Zip->Text(),       TodaysDate->Text(), Phone->Text(),  LaborAmount->Text()};
     const int rows = std::max(Invoice->RowCount(), store::MaxInvoiceLines + 1);
     for (int row = 1; row < rows; ++row)
         v.Lines.push_back({Invoice->Cell(0, row), Invoice->Cell(1, row), Invoice->Cell(2, row), Invoice->Cell(3, row)});

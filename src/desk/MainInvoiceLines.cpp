@@ -1,7 +1,7 @@
 // Moving products onto the invoice, and the invoice's totals.
-#include "ledger/HeadedGrid.h"
 #include "Main.h"
 #include "forms/Backend.h"
+#include "ledger/HeadedGrid.h"
 #include "platform/Convert.h"
 
 namespace desk {

@@ -152,13 +152,15 @@ void TMainForm::LoadProductListing() {
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     listingBehind_ = true;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
-    if (const std::int64_t records = WholeRecords(file); records > store::kMaxProducts)
+    const std::int64_t records = WholeRecords(file);
+    if (records > store::kMaxProducts)
         throw platform::Error("The product listing is not loaded: " + Files.InventoryDat + " holds " +
                               platform::GroupedDigits(records) + " products, more than the " +
                               platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(records));
     auto collect = [&](const char* stored) {
-        names.push_back(platform::FromAnsi(std::string(store::StoredBytes(stored, store::product_layout::Product))));
+        names.push_back(platform::FromAnsi(store::StoredBytes(stored, store::product_layout::Product)));
         return false;
     };
     auto everyWholeRecord = [&] {

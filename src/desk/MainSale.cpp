@@ -27,9 +27,9 @@ namespace {
 std::pair<std::string, MsgType> RecordQuestion(const std::string& first, const std::string& last) {
     if (first != "FirstName" && last != "LastName")
         return {"Record this \"Invoice\" to the database?", MsgType::Confirmation};
-    return {"The customer is still \"" + first + " " + last +
-                "\". Record this \"Invoice\" to the database all the same?",
-            MsgType::Warning};
+    return {
+        "The customer is still \"" + first + " " + last + "\". Record this \"Invoice\" to the database all the same?",
+        MsgType::Warning};
 }
 
 // A customer name that could take an export path out of the export folder.
@@ -52,8 +52,8 @@ void TMainForm::SaveSaleClick() {
         std::string customer;
         if (FoundPosition > 0 && ReadFoundCustomer(customer)) {
             Gauge1->SetMaxValue(InvoiceCount);
-            if (MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?",
-                           MsgType::Confirmation, MsgButtons::OkCancel) == ModalResult::Ok)
+            if (MessageDlg("Are you sure you want to \"Update\" this customer " + customer + "?", MsgType::Confirmation,
+                           MsgButtons::OkCancel) == ModalResult::Ok)
                 recorded = UpdateFoundInvoice();
         } else if (const auto [question, type] = RecordQuestion(FirstName->Text(), LastName->Text());
                    MessageDlg(question, type, MsgButtons::OkCancel) == ModalResult::Ok) {
@@ -136,8 +136,7 @@ void TMainForm::ExportInvoice() {
     if (!options.EmailInvoiceOn() && !options.CustomerFolderOn()) return;
     const std::string name = FirstName->Text() + LastName->Text();
     const std::string folder = Files.ExportFolder + "/" + name;
-    if (LeavesExportFolder(name))
-        throw platform::CannotCreateFile(options.EmailInvoiceOn() ? folder + ".rtf" : folder);
+    if (LeavesExportFolder(name)) throw platform::CannotCreateFile(options.EmailInvoiceOn() ? folder + ".rtf" : folder);
     if (options.EmailInvoiceOn()) {
         const std::string stem = ExportStemFor(folder);
         W.InvoiceForm->Invoice->SaveToFile(stem + ".rtf");

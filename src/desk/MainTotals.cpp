@@ -13,16 +13,19 @@
 
 namespace desk {
 
-ledger::Amount TMainForm::LaborInForce() const { return LaborEnable->Checked() ? ledger::ReadAmount(LaborAmount->Text()) : 0; }
+ledger::Amount TMainForm::LaborInForce() const {
+    return LaborEnable->Checked() ? ledger::ReadAmount(LaborAmount->Text()) : 0;
+}
 
 // The share is added to the running shipping before it is rounded, as each
 // move adds it.
-ledger::Amount TMainForm::AddShippingShare(ledger::Amount shipping, const std::string& weightOz, std::int32_t quantity) const {
+ledger::Amount TMainForm::AddShippingShare(ledger::Amount shipping, const std::string& weightOz,
+                                           std::int32_t quantity) const {
     if (!ShippingEnable->Checked()) return shipping;
     const long double weight = ledger::ReadDecimal(weightOz);
     const long double rate = ledger::ReadDecimal(ShipPerOz->Text());
     return ledger::RoundAmount(static_cast<long double>(shipping) +
-                       weight * rate * quantity * static_cast<long double>(ledger::kAmountScale));
+                               weight * rate * quantity * static_cast<long double>(ledger::kAmountScale));
 }
 
 // Each line's weight is its product's stored weight, as a move of that
@@ -70,9 +73,9 @@ TMainForm::Figures TMainForm::WorkOutFigures(const std::vector<std::string>& amo
     f.Shipping = shipping;
     f.Labor = labor;
     for (const std::string& amount : amounts) f.SubTotal = ledger::AddAmounts(f.SubTotal, ledger::ReadAmount(amount));
-    f.Tax = TaxEnable->Checked()
-                ? ledger::RoundAmount(ledger::ReadDecimal(TaxPercent->Text()) * static_cast<long double>(f.SubTotal) * 0.01L)
-                : 0;
+    f.Tax = TaxEnable->Checked() ? ledger::RoundAmount(ledger::ReadDecimal(TaxPercent->Text()) *
+                                                       static_cast<long double>(f.SubTotal) * 0.01L)
+                                 : 0;
     f.Total = ledger::AddAmounts(ledger::AddAmounts(ledger::AddAmounts(f.SubTotal, f.Tax), f.Shipping), f.Labor);
     return f;
 }

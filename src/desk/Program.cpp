@@ -48,8 +48,8 @@ Program::~Program() = default;
 
 std::vector<forms::Form*> Program::Forms() const {
     const Owned& o = *owned_;
-    return {o.Main.get(), o.Stock.get(), o.Options.get(), o.Invoice.get(),
-            o.Report.get(), o.Title.get(), o.Help.get(), o.About.get()};
+    return {o.Main.get(),   o.Stock.get(), o.Options.get(), o.Invoice.get(),
+            o.Report.get(), o.Title.get(), o.Help.get(),    o.About.get()};
 }
 
 int Program::Run() {

@@ -5,7 +5,7 @@ namespace forms {
 namespace {
 Backend* current = nullptr;
 std::string title;
-}
+}  // namespace
 
 const std::string& ApplicationTitle() { return title; }
 void SetApplicationTitle(std::string newTitle) { title = std::move(newTitle); }

@@ -6,8 +6,8 @@
 namespace forms {
 
 enum class Change {
-    All,          // everything: a widget's first showing, or several properties at once
-    Bounds,       // position, size, alignment
+    All,     // everything: a widget's first showing, or several properties at once
+    Bounds,  // position, size, alignment
     Enabled,
     Visible,
     Hint,         // the hint and the accessible name: what the user is told of a control

@@ -14,15 +14,21 @@ void ListControl::AddItems(std::vector<std::string> items) {
     if (items.empty()) return;
     const int first = Count();
     checks_.resize(items_.size() + items.size(), false);
-    items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    // Into an empty list the entries are taken whole, not moved one by one.
+    if (items_.empty())
+        items_ = std::move(items);
+    else
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
     Changed(Change::ItemsAdded, first);
 }
 
 void ListControl::DeleteItem(int index) {
     items_.erase(items_.begin() + index);
     checks_.erase(checks_.begin() + index);
-    if (itemIndex_ == index) itemIndex_ = -1;
-    else if (itemIndex_ > index) --itemIndex_;
+    if (itemIndex_ == index)
+        itemIndex_ = -1;
+    else if (itemIndex_ > index)
+        --itemIndex_;
     Changed(Change::ItemDeleted, index);
 }
 

@@ -16,6 +16,7 @@ namespace forms {
 namespace {
 
 // Destinations whose text is not part of the document's plain text.
+// clang-format off
 const std::set<std::string, std::less<>> kSkippedDestinations = {
     "stylesheet", "info", "pict", "object", "nonshppict", "shppict",
     "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
@@ -23,6 +24,7 @@ const std::set<std::string, std::less<>> kSkippedDestinations = {
     "rsidtbl", "generator", "filetbl", "revtbl", "xmlnstbl", "fldinst", "bkmkstart", "bkmkend",
     "xe", "tc", "txe", "private",
 };
+// clang-format on
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -62,12 +64,9 @@ private:
             if (groups_.empty()) done_ = true;
             fallback_ = 0;
             break;
-        case '\\':
-            Control();
-            break;
+        case '\\': Control(); break;
         case '\r':
-        case '\n':
-            break;
+        case '\n': break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 && c != '\t') break;
             Byte(c);
@@ -93,17 +92,12 @@ private:
             return;
         case '\\':
         case '{':
-        case '}':
-            return Byte(c);
-        case '~':
-            return Text(" ");
-        case '_':
-            return Text("-");
+        case '}': return Byte(c);
+        case '~': return Text(" ");
+        case '_': return Text("-");
         case '\r':
-        case '\n':
-            return Break();
-        default:
-            return;  // optional hyphen and unknown symbols show nothing
+        case '\n': return Break();
+        default: return;  // optional hyphen and unknown symbols show nothing
         }
     }
 
@@ -126,8 +120,8 @@ private:
 
         if (word == "bin") {
             // Binary data: its bytes are not RTF and must not be read as such.
-            pos_ += std::min<std::size_t>(hasParam && param > 0 ? static_cast<std::size_t>(param) : 0,
-                                          rtf_.size() - pos_);
+            pos_ +=
+                std::min<std::size_t>(hasParam && param > 0 ? static_cast<std::size_t>(param) : 0, rtf_.size() - pos_);
             return;
         }
         if (word == "uc") {

@@ -39,8 +39,8 @@ int HalfPoints(int pixels) { return (pixels * 144 + 48) / 96; }
 }  // namespace
 
 std::string RtfDocument(const std::vector<std::string>& lines, const Font& font) {
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 " +
-                      Escaped(font.Name) + ";}}\r\n";
+    std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 " + Escaped(font.Name) + ";}}\r\n";
     // Side margins of three quarters of an inch leave room for 80 characters
     // of the 10-point fixed pitch on both Letter and A4 paper.
     rtf += "\\margl1080\\margr1080\\viewkind4\\uc1\\pard\\plain\\f0";

@@ -91,8 +91,7 @@ public:
     void CellChanged(StringGrid&, int, int) override {}
     void Focus(Control& control) override { Focused = &control; }
     void TimerChanged(Timer& timer) override;
-    ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons,
-                        ModalResult defaultButton) override;
+    ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons, ModalResult defaultButton) override;
     bool RunFileDialog(FileDialog& dialog) override;
     bool RunPrintDialog(PrintDialog& dialog) override;
     void Print(const std::string& title, const RichEdit& text) override;

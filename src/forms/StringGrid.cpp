@@ -75,7 +75,7 @@ void StringGrid::SetCell(int col, int row, std::string text) {
 
 Alignment StringGrid::ColAlignment(int col) const {
     return col >= 0 && static_cast<std::size_t>(col) < alignments_.size() ? alignments_[static_cast<std::size_t>(col)]
-                                                                           : Alignment::Left;
+                                                                          : Alignment::Left;
 }
 
 void StringGrid::SetColAlignment(int col, Alignment alignment) {

@@ -20,7 +20,7 @@ const platform::Error& Overflow() {
 // The parts of a decimal text; false when it is not one.
 struct DecimalParts {
     bool Negative = false;
-    std::string Digits;  // mantissa digits, period removed
+    std::string Digits;      // mantissa digits, period removed
     long long Exponent = 0;  // value = Digits x 10^Exponent
 };
 
@@ -96,7 +96,8 @@ Amount ReadAmount(const std::string& text) {
     }
     unsigned long long value = 0;
     for (char c : whole) {
-        if (value > (std::numeric_limits<unsigned long long>::max() - 9) / 10) throw platform::ConvertError::NotFloat(text);
+        if (value > (std::numeric_limits<unsigned long long>::max() - 9) / 10)
+            throw platform::ConvertError::NotFloat(text);
         value = value * 10 + static_cast<unsigned>(c - '0');
     }
     if (!rest.empty()) {
@@ -104,7 +105,8 @@ Amount ReadAmount(const std::string& text) {
         bool tie = rest[0] == '5' && !above;
         if (above || (tie && value % 2 == 1)) ++value;
     }
-    unsigned long long limit = static_cast<unsigned long long>(std::numeric_limits<Amount>::max()) + (parts.Negative ? 1 : 0);
+    unsigned long long limit =
+        static_cast<unsigned long long>(std::numeric_limits<Amount>::max()) + (parts.Negative ? 1 : 0);
     if (value > limit) throw platform::ConvertError::NotFloat(text);
     return parts.Negative ? static_cast<Amount>(0 - value) : static_cast<Amount>(value);
 }

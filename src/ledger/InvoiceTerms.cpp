@@ -34,7 +34,8 @@ InvoiceTerms TermsOf(const store::InvoiceRecord& invoice) {
     if (!labor || *labor <= 0 || !total || !subTotal) return terms;
     const Amount tax = Read(invoice.Tax).value_or(0), shipping = Read(invoice.Shipping).value_or(0);
     try {
-        const Amount parts = AddAmounts(AddAmounts(Cents(*subTotal), Cents(tax)), AddAmounts(Cents(shipping), Cents(*labor)));
+        const Amount parts =
+            AddAmounts(AddAmounts(Cents(*subTotal), Cents(tax)), AddAmounts(Cents(shipping), Cents(*labor)));
         terms.LaborCharged = *total >= parts;
     } catch (const std::exception&) {
     }

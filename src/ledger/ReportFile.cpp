@@ -110,10 +110,8 @@ private:
             stage_ = Stage::Lines;
             if (c == '\n') return;
             [[fallthrough]];
-        case Stage::Lines:
-            return LineByte(c);
-        case Stage::Done:
-            return;
+        case Stage::Lines: return LineByte(c);
+        case Stage::Done: return;
         }
     }
 

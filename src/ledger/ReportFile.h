@@ -19,8 +19,8 @@ constexpr int kMaxReportRows = store::kMaxProducts;
 
 namespace report_widths {
 constexpr std::int64_t kLineEnd = 2;
-constexpr std::int64_t kAmountText = 18;  // AmountText of the largest amount: 922337203685477.58
-constexpr std::int64_t kWholeNumber = 11;  // a 32-bit whole number: -2147483648
+constexpr std::int64_t kAmountText = 18;           // AmountText of the largest amount: 922337203685477.58
+constexpr std::int64_t kWholeNumber = 11;          // a 32-bit whole number: -2147483648
 constexpr std::int64_t kCountLine = 7 + kLineEnd;  // the count, at most 1,000,001
 static_assert(kMaxReportRows + 1 < 10'000'000, "the count line holds 7 digits");
 // "Date " and the date box's text, the longest search-mode text, with room
@@ -32,10 +32,10 @@ constexpr std::int64_t Line(std::size_t capacity) { return Line(static_cast<std:
 
 // What a report file holds and the largest Quorvane writes of it.
 struct ReportFileLayout {
-    const char* Kind;      // "sales report": names the file in its errors
-    int LinesPerRow;       // four cells to a row
-    int LinesAfterRows;    // the totals (and the mode text) after the rows
-    int CountOverRows;     // the sales report counts its free row too
+    const char* Kind;       // "sales report": names the file in its errors
+    int LinesPerRow;        // four cells to a row
+    int LinesAfterRows;     // the totals (and the mode text) after the rows
+    int CountOverRows;      // the sales report counts its free row too
     std::int64_t MaxBytes;  // the largest file of kMaxReportRows rows, every cell as wide as it gets
 
     int MaxCount() const { return kMaxReportRows + CountOverRows; }
@@ -46,20 +46,19 @@ struct ReportFileLayout {
 constexpr ReportFileLayout kSalesReportFile{
     "sales report", 4, 6, 1,
     report_widths::kCountLine +
-        kMaxReportRows * (report_widths::Line(store::invoice_layout::LineProduct(1).Capacity) +
-                          report_widths::Line(report_widths::kWholeNumber) +
-                          report_widths::Line(store::invoice_layout::LinePrice(1).Capacity) +
-                          report_widths::Line(report_widths::kAmountText)) +
-        4 * report_widths::kLineEnd + 5 * report_widths::Line(report_widths::kAmountText) +
-        report_widths::kModeLine};
+        kMaxReportRows*(report_widths::Line(store::invoice_layout::LineProduct(1).Capacity) +
+                        report_widths::Line(report_widths::kWholeNumber) +
+                        report_widths::Line(store::invoice_layout::LinePrice(1).Capacity) +
+                        report_widths::Line(report_widths::kAmountText)) +
+        4 * report_widths::kLineEnd + 5 * report_widths::Line(report_widths::kAmountText) + report_widths::kModeLine};
 // Rows of product, stock, price and value, then the total: 66,000,029 bytes.
 constexpr ReportFileLayout kInventoryReportFile{
     "inventory report", 4, 1, 0,
     report_widths::kCountLine +
-        kMaxReportRows * (report_widths::Line(store::product_layout::Product.Capacity) +
-                          report_widths::Line(store::product_layout::Stock.Capacity) +
-                          report_widths::Line(store::product_layout::Price.Capacity) +
-                          report_widths::Line(report_widths::kAmountText)) +
+        kMaxReportRows*(report_widths::Line(store::product_layout::Product.Capacity) +
+                        report_widths::Line(store::product_layout::Stock.Capacity) +
+                        report_widths::Line(store::product_layout::Price.Capacity) +
+                        report_widths::Line(report_widths::kAmountText)) +
         report_widths::Line(report_widths::kAmountText)};
 static_assert(kSalesReportFile.MaxBytes == 67'000'183 && kInventoryReportFile.MaxBytes == 66'000'029);
 
@@ -79,8 +78,7 @@ struct ReportFileText {
 // and the bound. Lines after the ones the report reads are not read.
 ReportFileText ReadReportFile(const std::string& path, const ReportFileLayout& layout);
 // The same from the file's bytes; the path only names the file in errors.
-ReportFileText ParseReportFile(const std::string& bytes, const ReportFileLayout& layout,
-                               const std::string& path = "");
+ReportFileText ParseReportFile(const std::string& bytes, const ReportFileLayout& layout, const std::string& path = "");
 
 // Writes the count's line and the cells' lines, each ended by CR LF, in place
 // of the file: an existing report is replaced only once the new one is whole

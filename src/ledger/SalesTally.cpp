@@ -145,7 +145,8 @@ void SalesTally::Add(int row, std::string_view quantity, std::string_view amount
         throw platform::Error("Integer overflow");
     sums.UnitsSummed = true;
     sums.Units = static_cast<std::int32_t>(units);
-    const ledger::Amount moneyBefore = sums.MoneySummed ? ledger::ShownAmount(sums.Money) : ledger::ReadAmount(texts.Money);
+    const ledger::Amount moneyBefore =
+        sums.MoneySummed ? ledger::ShownAmount(sums.Money) : ledger::ReadAmount(texts.Money);
     sums.Money = ledger::AddAmounts(moneyBefore, ledger::ReadStoredAmount(amount));
     sums.MoneySummed = true;
 }

@@ -16,8 +16,7 @@ constexpr std::size_t kRecordSize = store::ProductRecord::Size;
 constexpr std::size_t kBlockRecords = (1 << 20) / kRecordSize;
 }  // namespace
 
-StoredProducts::StoredProducts(const std::string& path, const std::vector<std::string>& names)
-    : last_(kRecordSize) {
+StoredProducts::StoredProducts(const std::string& path, const std::vector<std::string>& names) : last_(kRecordSize) {
     std::size_t slots = 16;
     while (slots < 2 * names.size()) slots *= 2;
     slots_.assign(slots, 0);
@@ -54,7 +53,8 @@ StoredProducts::StoredProducts(const std::string& path, const std::vector<std::s
 StoredProducts::Found StoredProducts::Find(std::size_t nameIndex) const {
     const std::int32_t index = keyOfName_[nameIndex];
     if (index < 0 || positions_[static_cast<std::size_t>(index)] == 0) return {};
-    return {positions_[static_cast<std::size_t>(index)], records_.data() + static_cast<std::size_t>(index) * kRecordSize};
+    return {positions_[static_cast<std::size_t>(index)],
+            records_.data() + static_cast<std::size_t>(index) * kRecordSize};
 }
 
 bool StoredProducts::StoredKeyOf(const std::string& name, std::string_view& key) {
@@ -70,7 +70,7 @@ bool StoredProducts::StoredKeyOf(const std::string& name, std::string_view& key)
 
 std::size_t StoredProducts::SlotOf(std::string_view key) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(key) & mask;; slot = (slot + 1) & mask)
+    for (std::size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask)
         if (slots_[slot] == 0 || keys_[static_cast<std::size_t>(slots_[slot] - 1)] == key) return slot;
 }
 

@@ -1,6 +1,7 @@
 #include "Ansi.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -9,10 +10,9 @@ namespace {
 // Code points of the bytes 0x80 to 0x9F; the five unassigned bytes map to
 // the C1 controls of the same value, as Windows does.
 constexpr char32_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 }  // namespace
@@ -56,9 +56,17 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Eight bytes at a time: every stored name passes through here on a listing.
 bool IsAscii(std::string_view text) {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & kHighBits) return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     return true;
 }
 
@@ -84,8 +92,8 @@ std::string ToAnsi(const std::string& utf8) {
     return out;
 }
 
-std::string FromAnsi(const std::string& ansi) {
-    if (IsAscii(ansi)) return ansi;
+std::string FromAnsi(std::string_view ansi) {
+    if (IsAscii(ansi)) return std::string(ansi);
     std::string out;
     out.reserve(ansi.size());
     for (char c : ansi) {

@@ -8,7 +8,7 @@ namespace platform {
 
 // UTF-8 to Windows-1252; a character with no Windows-1252 byte becomes '?'.
 std::string ToAnsi(const std::string& utf8);
-std::string FromAnsi(const std::string& ansi);
+std::string FromAnsi(std::string_view ansi);
 
 // Plain ASCII: the same bytes in both encodings.
 bool IsAscii(std::string_view text);

@@ -48,8 +48,10 @@ std::optional<std::string> DriveTable::Resolve(const std::string& drivePath) con
         part.clear();
     };
     for (std::size_t i = 2; i < drivePath.size(); ++i) {
-        if (IsSeparator(drivePath[i])) endPart();
-        else part += drivePath[i];
+        if (IsSeparator(drivePath[i]))
+            endPart();
+        else
+            part += drivePath[i];
     }
     endPart();
 

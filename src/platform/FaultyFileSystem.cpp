@@ -70,7 +70,10 @@ void FaultyFileSystem::Close(int handle) {
     try {
         Check(FaultOp::Close, kDeviceError);
     } catch (...) {
-        try { inner_.Close(handle); } catch (...) {}
+        try {
+            inner_.Close(handle);
+        } catch (...) {
+        }
         throw;
     }
     inner_.Close(handle);

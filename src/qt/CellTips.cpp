@@ -22,7 +22,8 @@ bool CellTipDelegate::IsCut(const QAbstractItemView* view, const QStyleOptionVie
 
 bool CellTipDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     if (!IsCut(view, option, index)) {
         QToolTip::hideText();
         event->ignore();

@@ -29,9 +29,9 @@ const ClientArea* AreaOf(const QWidget* widget) {
 
 void ClientArea::Place(QWidget* widget, QRect bounds, const forms::Growth& growth, int align) {
     widget->setProperty(kBounds, bounds);
-    widget->setProperty(kGrowth, growth.None() ? QVariant()
-                                               : QVariant(QRectF(growth.MoveRight, growth.MoveDown, growth.Widen,
-                                                                 growth.Heighten)));
+    widget->setProperty(
+        kGrowth, growth.None() ? QVariant()
+                               : QVariant(QRectF(growth.MoveRight, growth.MoveDown, growth.Widen, growth.Heighten)));
     const bool aligned = align != 0 && dynamic_cast<ClientArea*>(widget->parentWidget());
     widget->setProperty(kAlign, aligned ? align : 0);
     PlaceAt(widget, AreaOf(widget));
@@ -47,7 +47,8 @@ void ClientArea::PlaceAt(QWidget* widget, const ClientArea* area) {
         const QRectF share = growth.toRectF();
         const QSize extra = area->Extra();
         place.translate(qRound(share.x() * extra.width()), qRound(share.y() * extra.height()));
-        place.setSize(place.size() + QSize(qRound(share.width() * extra.width()), qRound(share.height() * extra.height())));
+        place.setSize(place.size() +
+                      QSize(qRound(share.width() * extra.width()), qRound(share.height() * extra.height())));
     }
     if (widget->geometry() != place) widget->setGeometry(place);
 }

@@ -46,8 +46,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         // not raise its own double-click as well.
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -1,9 +1,11 @@
 // The windows of the forms: building them, the main loop, modal loops,
 // closing, and forgetting a form that goes away.
+#include <QAbstractItemView>
 #include <QMenuBar>
 #include <QShortcut>
 
 #include "BackendImpl.h"
+#include "ControlModel.h"
 #include "FormWindow.h"
 #include "KeyboardOrder.h"
 #include "SyncText.h"
@@ -184,7 +186,13 @@ void QtBackend::Impl::EndProgram() {
 }
 
 void QtBackend::Impl::Forget(const forms::Control& control) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(control)))
+        if (auto* reader = dynamic_cast<ControlModel*>(view->model())) {
+            SyncScope scope(*this);
+            reader->Release();
+        }
     widgets_.erase(&control);
+    if (&control == lastGrid_.Grid) lastGrid_ = {};
     actions_.erase(&control);
     if (auto timer = timers_.find(&control); timer != timers_.end()) {
         // Its own timeout may be what destroys the timer.
@@ -201,7 +209,6 @@ void QtBackend::Impl::Forget(const forms::Control& control) {
         for (QObject* child : widget->findChildren<QObject*>()) {
             doubleClickOf_.erase(child);
             controlOf_.erase(child);
-            gridShapes_.erase(child);
         }
         // The window may be the one whose event is running: it goes later,
         // deaf from now on.

@@ -5,17 +5,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "ledger/ReportFile.h"
-#include "ledger/SalesTally.h"
 #include "ReportWindow.h"
-#include "ledger/HeadedGrid.h"
 #include "desk/Main.h"
 #include "desk/SelectedSearch.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
-#include "platform/Errors.h"
+#include "ledger/HeadedGrid.h"
+#include "ledger/ReportFile.h"
+#include "ledger/SalesTally.h"
 #include "ledger/WorkingFileGuard.h"
+#include "platform/Errors.h"
 #include "store/RecordFile.h"
 
 namespace reports {

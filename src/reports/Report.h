@@ -4,12 +4,12 @@
 // price, and keeps the result in its grids until the next scan or open.
 #include <string>
 
-#include "ledger/Amount.h"
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
+#include "ledger/Amount.h"
 
 namespace ledger {
 class SalesTally;

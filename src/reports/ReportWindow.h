@@ -11,8 +11,7 @@ namespace reports {
 constexpr int kReportShownRows = 11;  // the heading and ten product rows
 constexpr int kReportWideColumn = 108;
 constexpr int kReportNarrowColumn = 104;  // leaves room for the scroll bar
-constexpr const char* kReadyToGenerate =
-    "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
+constexpr const char* kReadyToGenerate = "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
 
 // The dialogs of a report file, e.g. "Invoice" gives "Invoice.rpt", the
 // filter "Invoice Report Files|*.rpt" and the titles "Save Invoice Report" and

@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-#include "ledger/ReportFile.h"
 #include "ReportWindow.h"
-#include "ledger/StoredProducts.h"
-#include "ledger/HeadedGrid.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
+#include "ledger/HeadedGrid.h"
+#include "ledger/ReportFile.h"
+#include "ledger/StoredProducts.h"
+#include "ledger/WorkingFileGuard.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
-#include "ledger/WorkingFileGuard.h"
 
 namespace reports {
 
@@ -25,7 +25,8 @@ using namespace forms;
 TStockForm::TStockForm(desk::Windows& windows) : Form("StockForm", "Inventory Report", 478, 350), W(windows) {
     RemoveMinMaxBoxes();
     GroupBox2 = AddCaptioned<GroupBox>(*this, this, "GroupBox2", "Products Inventory", {8, 4, 462, 236});
-    Inventory = ledger::AddHeadedGrid(*this, GroupBox2, "Inventory", 4, 108, 11, ScrollBars::Vertical, {4, 18, 454, 214});
+    Inventory =
+        ledger::AddHeadedGrid(*this, GroupBox2, "Inventory", 4, 108, 11, ScrollBars::Vertical, {4, 18, 454, 214});
     Inventory->SetAccessibleName("Products Inventory");
     ledger::RightAlign(*Inventory, {1, 2, 3});
     GroupBox3 = AddCaptioned<GroupBox>(*this, this, "GroupBox3", "Inventory Totals/Options", {8, 246, 462, 96});

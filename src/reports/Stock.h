@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ledger/Amount.h"
 #include "desk/Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/StringGrid.h"
+#include "ledger/Amount.h"
 
 namespace reports {
 

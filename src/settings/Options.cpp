@@ -364,8 +364,7 @@ void TOptionsForm::SaveOptionSettings() {
 
 void TOptionsForm::ShowSwitchCaptions() {
     GenerateEmailInvoice1->SetCaption(OptionsBuffer.EmailInvoiceOn != 0 ? kEmailInvoiceOn : kEmailInvoiceOff);
-    GenerateCustomerFolder1->SetCaption(OptionsBuffer.CustomerFolderOn != 0 ? kCustomerFolderOn
-                                                                            : kCustomerFolderOff);
+    GenerateCustomerFolder1->SetCaption(OptionsBuffer.CustomerFolderOn != 0 ? kCustomerFolderOn : kCustomerFolderOff);
 }
 
 const std::string& TOptionsForm::OptionsDat() const { return W.MainForm->Files.OptionsDat; }

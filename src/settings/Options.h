@@ -25,7 +25,7 @@ public:
     forms::Timer* Timer1;
     forms::PrintDialog* PrintDialog1;
     forms::FileDialog *OpenDialog1, *OpenDialog2, *SaveDialog1, *SaveDialog2;
-    forms::FileDialog* SaveDialog3;  // the invoice as a PDF
+    forms::FileDialog* SaveDialog3;                     // the invoice as a PDF
     forms::FileDialog* CsvDialog1;                      // a report's grid exported as CSV
     forms::FileDialog *BackUpDialog1, *RestoreDialog1;  // the folder of a backup, the backup to restore
     forms::MainMenu* MainMenu1;

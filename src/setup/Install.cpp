@@ -58,8 +58,8 @@ TSetForm::TSetForm() : Form("SetForm", "Setup", 497, 339) {
     DiskSize = AddLabel(*this, this, "DiskSize", "2521 mega bytes", {112, 316, 136, 16});
 
     Install = AddButton(*this, this, "Install", "Install", "Install Kestrum v4.0", "install", {254, 299, 75, 32});
-    UnInstall = AddButton(*this, this, "UnInstall", "Uninstall", "Unstall Kestrum v4.0", "uninstall",
-                          {334, 299, 75, 32});
+    UnInstall =
+        AddButton(*this, this, "UnInstall", "Uninstall", "Unstall Kestrum v4.0", "uninstall", {334, 299, 75, 32});
     Cancle = AddButton(*this, this, "Cancle", "Close", "Exit Installation", "close", {414, 299, 75, 32});
 
     SourceFiles = AddList(*this, "SourceFiles", {520, 8, 120, 97}, "Source files");

@@ -19,10 +19,10 @@ public:
 
     // --- controls ---
     forms::Bevel* Bevel1;
-    forms::Image* Image1;         // "Logo.bmp"
-    forms::ListBox* ListBox1;     // "License.txt"; its first line is the product name
+    forms::Image* Image1;      // "Logo.bmp"
+    forms::ListBox* ListBox1;  // "License.txt"; its first line is the product name
     forms::Label *Label1, *Label3;
-    forms::ListBox* FileNames;    // "Target.inf"
+    forms::ListBox* FileNames;  // "Target.inf"
     forms::Label *Label2, *InstallSize;
     forms::Label *Label4, *DiskSize;
     forms::Gauge* Gauge1;

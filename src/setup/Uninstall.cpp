@@ -48,9 +48,9 @@ void TSetForm::UnInstallClick() {
             InstallClick();
         return;
     }
-    if (forms::MessageDlg("This will \"Uninstall\" " + ProductName() +
-                              " and all of its files.  Proceed with the uninstall?",
-                          forms::MsgType::Confirmation, forms::MsgButtons::OkCancel) != forms::ModalResult::Ok)
+    if (forms::MessageDlg(
+            "This will \"Uninstall\" " + ProductName() + " and all of its files.  Proceed with the uninstall?",
+            forms::MsgType::Confirmation, forms::MsgButtons::OkCancel) != forms::ModalResult::Ok)
         return;
     BeginRun();
 
@@ -89,8 +89,10 @@ void TSetForm::DeleteTargetFile(const std::string& path, const std::string& sour
         refused = true;
         return false;
     });
-    if (tried.Link) LeaveForLink(*tried.Link);
-    else if (!tried.Done && refused) throw platform::InOutError(platform::kAccessDenied);
+    if (tried.Link)
+        LeaveForLink(*tried.Link);
+    else if (!tried.Done && refused)
+        throw platform::InOutError(platform::kAccessDenied);
 }
 
 // Only an empty folder is removed, and only on the first drive that holds

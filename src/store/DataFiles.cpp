@@ -1,5 +1,6 @@
 #include "DataFiles.h"
 
+#include "platform/AppendNote.h"
 #include "platform/LastingFolders.h"
 
 namespace store {
@@ -20,12 +21,18 @@ DataFiles DataFiles::Bind(const std::string& dataFolder) {
 }
 
 std::vector<std::string> DataFiles::WorkingFiles() const {
-    return {InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat, HelpDocument};
+    return {InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat, HelpDocument,
+            platform::AppendNotePath(InventoryDat), platform::AppendNotePath(InvoiceDat)};
 }
 
 void DataFiles::CreateFolders() const {
     for (const std::string* folder : {&InventoryFolder, &InvoicesFolder, &ExportFolder})
         platform::MakeFolderLasting(*folder);
+}
+
+void DataFiles::RollBackUnfinishedAppends() const {
+    platform::RollBackUnfinishedAppend(InventoryDat);
+    platform::RollBackUnfinishedAppend(InvoiceDat);
 }
 
 }  // namespace store

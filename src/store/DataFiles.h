@@ -18,6 +18,9 @@ struct DataFiles {
     // Creates the three folders, ignoring the results; a folder made lasts
     // through a power cut with the records later flushed into it.
     void CreateFolders() const;
+    // Cuts off what a kill left of a record being appended to either .dat,
+    // before anything reads them.
+    void RollBackUnfinishedAppends() const;
 };
 
 }  // namespace store

@@ -8,6 +8,7 @@
 
 #include "RecordBatch.h"
 #include "RecordReader.h"
+#include "platform/AppendNote.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
@@ -113,14 +114,21 @@ public:
 
 private:
     RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
+    // A kill can still stop the write between two pages: the note lets the
+    // next start cut off what it let through, a batch's records with it.
     void AppendBytes(const char* bytes, std::size_t size) {
         const std::int64_t before = file_.Position();
-        try {
-            file_.Write(bytes, size);
-            file_.Flush();
-        } catch (...) {
-            CutBackTo(before);
-            throw;
+        {
+            // Gone before the folder is flushed, so that the flush never
+            // makes the note last.
+            const platform::AppendNote note(path_, before, size);
+            try {
+                file_.Write(bytes, size);
+                file_.Flush();
+            } catch (...) {
+                CutBackTo(before);
+                throw;
+            }
         }
         if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
     }

@@ -8,9 +8,7 @@
 
 namespace store {
 
-std::string FitText(const std::string& utf8, std::size_t capacity) {
-    return platform::LeftChars(utf8, capacity);
-}
+std::string FitText(const std::string& utf8, std::size_t capacity) { return platform::LeftChars(utf8, capacity); }
 
 std::string StoredKey(const std::string& utf8, std::size_t capacity) {
     return platform::ToAnsi(FitText(utf8, capacity));

@@ -2,13 +2,16 @@
 // appending, rewriting (a move's stock, an invoice updated, one deleted),
 // saving the settings, saving the inventory database as a backup and
 // exporting an invoice, and is killed with SIGKILL at random moments. After
-// every kill each file is whole and holds what it held before the action
-// under way, or what that action made of it.
+// every kill Quorvane starts again without an error, and then each file is
+// whole and holds what it held before the action under way, or what that
+// action made of it.
 //
 // The child logs "B <action> <k>" before each action and, after it, "E"
-// with the size and hash of every file; the parent checks the files against
-// the last "E" and the action begun after it. QUORVANE_CRASH_KILLS sets the
-// number of kills (tools/crash-test.sh runs it long).
+// with the size and hash of every file ("X <text>" for an error box, before
+// it gives up); the parent checks the files against the last "E", or against
+// what it found before the child began, and the action begun after it.
+// QUORVANE_CRASH_KILLS sets the number of kills (tools/crash-test.sh runs it
+// long).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,6 +21,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -40,6 +45,8 @@ const char* const kFiles[] = {"Inventory/Inventory.dat", "Invoices/Invoice.dat",
                               "Xport/JohnSmith.rtf"};
 enum FileIndex { kInventory, kInvoices, kOptions, kBackup, kExport, kFileCount };
 enum Action { kAppendProduct, kMove, kSale, kUpdate, kDelete, kSettings, kSaveAs, kExportInvoice, kActionCount };
+const char* const kActionNames[kActionCount] = {"add product", "move", "sale", "update",
+                                                "delete", "settings", "save as", "export"};
 constexpr FileIndex kWrites[kActionCount] = {kInventory, kInventory, kInvoices, kInvoices,
                                              kInvoices,  kOptions,   kBackup,   kExport};
 
@@ -53,6 +60,21 @@ std::uint64_t Hash(const std::string& bytes) {
     std::uint64_t h = 1469598103934665603ull;
     for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
     return h;
+}
+
+struct State {
+    std::size_t Size[kFileCount] = {};
+    std::uint64_t HashOf[kFileCount] = {};
+};
+
+State Snapshot(const fs::path& folder) {
+    State state;
+    for (int f = 0; f < kFileCount; ++f) {
+        const std::string bytes = ReadAll(folder / kFiles[f]);
+        state.Size[f] = bytes.size();
+        state.HashOf[f] = Hash(bytes);
+    }
+    return state;
 }
 
 // --- the child ---
@@ -142,15 +164,15 @@ void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
             break;
         case kActionCount: break;
         }
+        bool failed = false;  // a healthy disk gives no error
         for (const auto& m : s.Messages())
-            if (m.Type == forms::MsgType::Error) ::_exit(3);  // a healthy disk gives no error
+            if (m.Type == forms::MsgType::Error) Log(logFd, "X " + m.Text + "\n"), failed = true;
+        if (failed) ::_exit(3);
         s.Backend.Messages.clear();
+        const State state = Snapshot(folder);
         std::ostringstream end;
         end << "E";
-        for (const char* name : kFiles) {
-            const std::string bytes = ReadAll(folder / name);
-            end << ' ' << bytes.size() << ' ' << Hash(bytes);
-        }
+        for (int f = 0; f < kFileCount; ++f) end << ' ' << state.Size[f] << ' ' << state.HashOf[f];
         end << '\n';
         Log(logFd, end.str());
     }
@@ -158,10 +180,39 @@ void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
 
 // --- the parent's checks ---
 
-struct State {
-    std::size_t Size[kFileCount] = {};
-    std::uint64_t HashOf[kFileCount] = {};
-};
+std::size_t RecordSizeOf(int f) {
+    return f == kInventory ? ProductRecord::Size : f == kInvoices ? InvoiceRecord::Size : 0;
+}
+
+bool EndsInPartRecord(int f, std::size_t size) { return RecordSizeOf(f) != 0 && size % RecordSizeOf(f) != 0; }
+
+// A file's length for a failure message, in records for a record file.
+std::string Described(int f, std::size_t size) {
+    std::string text = std::to_string(size) + " bytes";
+    const std::size_t record = RecordSizeOf(f);
+    if (record == 0) return text;
+    text += " (" + std::to_string(size / record) + " records";
+    if (EndsInPartRecord(f, size)) text += " and " + std::to_string(size % record) + " bytes of a part record";
+    return text + ")";
+}
+
+std::string Described(const State& state) {
+    std::string text;
+    for (int f = 0; f < kFileCount; ++f)
+        text += std::string("\n  ") + kFiles[f] + ": " + Described(f, state.Size[f]);
+    return text;
+}
+
+// Starts Quorvane on the folder, as the user does after the kill; the texts
+// of the error boxes it shows.
+std::string ErrorsAtStart(const fs::path& folder) {
+    harness::Session s(folder.string());
+    s.StartAndSettle();
+    std::string errors;
+    for (const auto& m : s.Messages())
+        if (m.Type == forms::MsgType::Error) errors += (errors.empty() ? "" : "; ") + m.Text;
+    return errors;
+}
 
 bool WholeRecords(const std::string& bytes, std::size_t size, const char* prefix, bool products) {
     if (bytes.size() % size != 0) return false;
@@ -222,9 +273,13 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
     fs::create_directories(folder);
     const fs::path log = folder.string() + ".log";
     std::mt19937_64 random(20261221);  // fixed: a failure can be run again
-    int midAction = 0;
+    ASSERT_EQ(ErrorsAtStart(folder), "");
+    int midAction = 0, partRecords = 0;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        // What the child finds, so that an action it is killed in before it
+        // logs its first state is checked too.
+        State last = Snapshot(folder);
         const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
         ASSERT_GE(logFd, 0);
         const std::uint64_t seed = random();
@@ -240,14 +295,11 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << WEXITSTATUS(status);
 
         // The last state logged whole, and the action begun after it.
         std::istringstream lines(ReadAll(log));
-        std::optional<State> last;
         std::optional<std::pair<Action, std::uint64_t>> begun;
-        State firstState;
-        bool haveFirst = false;
+        std::string childErrors;
         for (std::string line; std::getline(lines, line);) {
             if (lines.eof()) break;  // a line without its end was cut by the kill
             std::istringstream in(line);
@@ -258,25 +310,35 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
                 std::uint64_t k;
                 in >> action >> k;
                 begun = {{static_cast<Action>(action), k}};
+            } else if (tag == 'X') {
+                childErrors += line.substr(2) + "; ";
             } else {
-                State state;
-                for (int f = 0; f < kFileCount; ++f) in >> state.Size[f] >> state.HashOf[f];
-                last = state;
+                for (int f = 0; f < kFileCount; ++f) in >> last.Size[f] >> last.HashOf[f];
                 begun.reset();
-                if (!haveFirst) haveFirst = true, firstState = state;
             }
         }
-        if (!last) continue;  // killed during start-up, before any action ended
+        const State killed = Snapshot(folder);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << WEXITSTATUS(status)
+                                         << ", its errors: " << childErrors << "\nthe files:" << Described(killed);
         if (begun) ++midAction;
+
+        for (int f = 0; f < kFileCount; ++f) partRecords += EndsInPartRecord(f, killed.Size[f]);
+        const std::string errors = ErrorsAtStart(folder);
+        const State started = Snapshot(folder);
+        const std::string found = std::string("\nunder way: ") + (begun ? kActionNames[begun->first] : "nothing") +
+                                  "\nbefore it:" + Described(last) + "\nafter the kill:" + Described(killed) +
+                                  "\nafter the start:" + Described(started);
+        ASSERT_EQ(errors, "") << "the start after the kill" << found;
         for (int f = 0; f < kFileCount; ++f) {
             SCOPED_TRACE(kFiles[f]);
+            if (started.Size[f] == last.Size[f] && started.HashOf[f] == last.HashOf[f]) continue;
+            ASSERT_TRUE(begun && kWrites[begun->first] == f) << "changed by no action under way" << found;
             const std::string bytes = ReadAll(folder / kFiles[f]);
-            const bool old = bytes.size() == last->Size[f] && Hash(bytes) == last->HashOf[f];
-            if (old) continue;
-            ASSERT_TRUE(begun && kWrites[begun->first] == f) << "changed by no action under way";
-            ASSERT_TRUE(NewContent(begun->first, begun->second, bytes, *last, folder));
+            ASSERT_TRUE(NewContent(begun->first, begun->second, bytes, last, folder)) << found;
         }
     }
+    std::cout << midAction << " of " << kills << " kills landed during an action, " << partRecords
+              << " left a part record for the next start to cut off\n";
     EXPECT_GT(midAction, kills / 10) << "too few kills landed during an action";
     fs::remove_all(folder);
     fs::remove(log);

@@ -12,7 +12,10 @@ struct ProductFields {
 
 class Desk : public ::testing::Test {
 protected:
-    void SetUp() override { s.StartAndSettle(); s.Backend.Messages.clear(); }
+    void SetUp() override {
+        s.StartAndSettle();
+        s.Backend.Messages.clear();
+    }
 
     // Fills the ten fields and presses Add (the question is answered OK).
     void AddProduct(const ProductFields& p) {

@@ -66,11 +66,14 @@ TEST(Startup, CountFollowsTheClosingOfTheSplashWindow) {
 TEST(Startup, WindowsAndDeskState) {
     Session s;
     s.Start();
-    const std::pair<const char*, const char*> captions[] = {
-        {"MainForm", "Quorvane v3.0"},          {"StockForm", "Inventory Report"},
-        {"OptionsForm", "Invoice Option Settings"}, {"InvoiceForm", "Invoice/Report Editor"},
-        {"ReportForm", "Invoice Report"},       {"TitleForm", "Zyq Quorvane v3.0"},
-        {"HelpForm", "Information Index"},      {"AboutForm", "About Quorvane"}};
+    const std::pair<const char*, const char*> captions[] = {{"MainForm", "Quorvane v3.0"},
+                                                            {"StockForm", "Inventory Report"},
+                                                            {"OptionsForm", "Invoice Option Settings"},
+                                                            {"InvoiceForm", "Invoice/Report Editor"},
+                                                            {"ReportForm", "Invoice Report"},
+                                                            {"TitleForm", "Zyq Quorvane v3.0"},
+                                                            {"HelpForm", "Information Index"},
+                                                            {"AboutForm", "About Quorvane"}};
     for (auto [form, caption] : captions) EXPECT_EQ(s.FormNamed(form).Caption(), caption);
     EXPECT_EQ(forms::ApplicationTitle(), "Quorvane v3.0");
     EXPECT_EQ(s.Main().WindowState(), forms::WindowPlacement::Maximized);
@@ -80,7 +83,8 @@ TEST(Startup, WindowsAndDeskState) {
     EXPECT_EQ(invoice.ColCount(), 4);
     EXPECT_EQ(invoice.DefaultColWidth(), 104);
     EXPECT_EQ(invoice.FixedCols(), 0);
-    EXPECT_EQ(invoice.Options(), forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine);
+    EXPECT_EQ(invoice.Options(),
+              forms::goFixedVertLine | forms::goFixedHorzLine | forms::goVertLine | forms::goHorzLine);
     std::vector<std::string> heads;
     for (int c = 0; c < 4; ++c) heads.push_back(invoice.Cell(c, 0));
     EXPECT_EQ(heads, (std::vector<std::string>{"Product", "Quantity", "Price", "Amount"}));

@@ -21,8 +21,8 @@ std::vector<store::InvoiceRecord> Customers() {
         SavedInvoice("Jo", "hnSmith", {}, "12/2/26", "555-0101"),
         SavedInvoice("john", "Smith", {}, "12/3/26", "555-0102"),
         SavedInvoice("John ", "Smith", {}, "11/5/26", "555-0103"),
-        SavedInvoice("Ann", "Baker", {{"Gadget", "1", "10.00", "10.00"}, {"Widget", "1", "1.50", "1.50"}},
-                     "11/5/26", "555-0199"),
+        SavedInvoice("Ann", "Baker", {{"Gadget", "1", "10.00", "10.00"}, {"Widget", "1", "1.50", "1.50"}}, "11/5/26",
+                     "555-0199"),
     };
 }
 
@@ -36,12 +36,9 @@ TEST_F(Database, EachSearchModeMatchesWholeTextsExactly) {
     };
     const Case cases[] = {
         {"FullName", "John", "Smith", "", "", 1, 2},  // Jo + hnSmith as well
-        {"FirstName", "John", "", "", "", 1, 1},
-        {"LastName", "", "Smith", "", "", 1, 3},
-        {"SearchDate", "", "", "11/5/26", "", 4, 2},
-        {"PhoneNumber", "", "", "", "555-0199", 5, 1},
-        {"Invoice", "", "", "", "", 1, 5},
-        {"FirstName", "Joh", "", "", "", 0, 0},  // a prefix is no match
+        {"FirstName", "John", "", "", "", 1, 1},     {"LastName", "", "Smith", "", "", 1, 3},
+        {"SearchDate", "", "", "11/5/26", "", 4, 2}, {"PhoneNumber", "", "", "", "555-0199", 5, 1},
+        {"Invoice", "", "", "", "", 1, 5},           {"FirstName", "Joh", "", "", "", 0, 0},  // a prefix is no match
     };
     Start(Customers());
     for (const Case& c : cases) {
@@ -192,8 +189,10 @@ TEST_F(Database, FileFailuresLeaveTheDesk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
         const auto path = s.PathOf("Invoices/Invoice.dat");
-        if (c.Missing) std::filesystem::remove(path);
-        else harness::WriteFile(path, c.Bytes);
+        if (c.Missing)
+            std::filesystem::remove(path);
+        else
+            harness::WriteFile(path, c.Bytes);
         s.Backend.Messages.clear();
         s.Main().FirstName->SetText("Typed");
         Find();

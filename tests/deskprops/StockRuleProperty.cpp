@@ -18,17 +18,17 @@
 #include <set>
 #include <sstream>
 
-#include "ledger/Amount.h"
 #include "forms/Lists.h"
 #include "harness/Session.h"
+#include "ledger/Amount.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
 
 namespace {
 
-using ledger::Amount;
 using forms::ModalResult;
 using forms::MsgButtons;
+using ledger::Amount;
 namespace fs = std::filesystem;
 
 enum { kProduct, kQuantity, kPrice, kAmount };
@@ -148,98 +148,125 @@ private:
     void Act() {
         const int listed = M().ProductListing->Count();
         switch (Below(22)) {
-            case 0: case 1: {
-                const std::string name = "P" + std::to_string(nextProduct_++);
-                const std::string stock = std::to_string(Below(40));
-                Note("add " + name + " " + stock);
-                s.Type("MainForm", "SupplierName", "Acme");
-                s.Type("MainForm", "Product", name);
-                s.Type("MainForm", "ProductPrice", Pick<std::string>({"1.00", "2.50", "0.333", "12.99", "5"}));
-                s.Type("MainForm", "Stock", stock);
-                s.Type("MainForm", "WeightOz", Pick<std::string>({"0.5", "1", "2", "8"}));
-                s.Press("MainForm", "AddProduct");
-                if (StockOf(name) >= 0) {
-                    EXPECT_EQ(StockOf(name), Int(stock)) << trace_;
-                    entered_[name] = Int(stock);
-                }
-                break;
+        case 0:
+        case 1: {
+            const std::string name = "P" + std::to_string(nextProduct_++);
+            const std::string stock = std::to_string(Below(40));
+            Note("add " + name + " " + stock);
+            s.Type("MainForm", "SupplierName", "Acme");
+            s.Type("MainForm", "Product", name);
+            s.Type("MainForm", "ProductPrice", Pick<std::string>({"1.00", "2.50", "0.333", "12.99", "5"}));
+            s.Type("MainForm", "Stock", stock);
+            s.Type("MainForm", "WeightOz", Pick<std::string>({"0.5", "1", "2", "8"}));
+            s.Press("MainForm", "AddProduct");
+            if (StockOf(name) >= 0) {
+                EXPECT_EQ(StockOf(name), Int(stock)) << trace_;
+                entered_[name] = Int(stock);
             }
-            case 2: {
-                if (listed == 0) break;
-                PickListed();
-                const std::string name = M().Product->Text();
-                const int before = StockOf(name);
-                const std::string stock = std::to_string(Below(40));
-                Note("update " + name + " to " + stock);
-                s.Type("MainForm", "Stock", stock);
-                if (Chance(50)) s.Type("MainForm", "ProductPrice", Pick<std::string>({"1.00", "3.25", "0.99"}));
-                s.Press("MainForm", "UpDate");
-                const int after = StockOf(name);
-                if (before >= 0 && after >= 0) entered_[name] += after - before;
-                break;
+            break;
+        }
+        case 2: {
+            if (listed == 0) break;
+            PickListed();
+            const std::string name = M().Product->Text();
+            const int before = StockOf(name);
+            const std::string stock = std::to_string(Below(40));
+            Note("update " + name + " to " + stock);
+            s.Type("MainForm", "Stock", stock);
+            if (Chance(50)) s.Type("MainForm", "ProductPrice", Pick<std::string>({"1.00", "3.25", "0.99"}));
+            s.Press("MainForm", "UpDate");
+            const int after = StockOf(name);
+            if (before >= 0 && after >= 0) entered_[name] += after - before;
+            break;
+        }
+        case 3: {
+            if (listed == 0 || !Chance(40)) break;
+            PickListed();
+            const std::string name = M().Product->Text();
+            Note("delete product " + name);
+            s.Press("MainForm", "DeleteProduct");
+            if (StockOf(name) < 0) {
+                gone_.insert(name);
+                if (OnDesk(name)) movedOnly_ = false;
             }
-            case 3: {
-                if (listed == 0 || !Chance(40)) break;
-                PickListed();
-                const std::string name = M().Product->Text();
-                Note("delete product " + name);
-                s.Press("MainForm", "DeleteProduct");
-                if (StockOf(name) < 0) {
-                    gone_.insert(name);
-                    if (OnDesk(name)) movedOnly_ = false;
-                }
-                break;
+            break;
+        }
+        case 4:
+        case 5:
+        case 6:
+        case 7: {
+            if (listed == 0) break;
+            PickListed();
+            M().Quanity->SetItemIndex(Below(6));
+            Note("move " + M().Product->Text() + " x" + M().Quanity->Text());
+            s.Press("MainForm", "Purchase");
+            break;
+        }
+        case 8: {
+            if (Chance(75) && M().LineIndex > 1) s.ClickCell("MainForm", "Invoice", 0, M().LineIndex - 1);
+            Note("undo");
+            s.Press("MainForm", "UndoPurchase");
+            break;
+        }
+        case 9:
+            Note("return");
+            s.Press("MainForm", "ReturnToStock");
+            break;
+        case 10:
+        case 11:
+            Note("sale");
+            s.Press("MainForm", "SaveSale");
+            break;
+        case 12:
+            Note("new");
+            s.Press("MainForm", "NewInvoice");
+            break;
+        case 13:
+            Note("find");
+            s.Press("MainForm", "FindCustomer");
+            break;
+        case 14:
+            Note("rebill");
+            s.Press("MainForm", "ReBill");
+            break;
+        case 15:
+            Note("update invoice");
+            s.Press("MainForm", "UpDateCustomer");
+            break;
+        case 16:
+            Note("delete invoice");
+            s.Press("MainForm", "DeleteCustomer");
+            break;
+        case 17: {
+            const char* box = Pick<const char*>({"TaxEnable", "ShippingEnable", "LaborEnable"});
+            Note(std::string("toggle ") + box);
+            s.Check("MainForm", box, !s.Find<forms::CheckBox>("MainForm", box).Checked());
+            break;
+        }
+        case 18: {
+            const int which = Below(3);
+            const char* box = which == 0 ? "TaxPercent" : which == 1 ? "ShipPerOz" : "LaborAmount";
+            const std::string text = which == 0   ? Pick<std::string>({"7.75", "5", "0", "12.5"})
+                                     : which == 1 ? Pick<std::string>({"0.32", "0.5", "1.25"})
+                                                  : Pick<std::string>({"0.00", "12.50", "25"});
+            Note(std::string("type ") + box + " " + text);
+            s.Type("MainForm", box, text);
+            break;
+        }
+        case 19:
+        case 20: DatabaseTool(); break;
+        case 21: {
+            if (!Chance(10)) break;
+            Note("close");
+            M().Close();
+            if (!M().Showing()) {
+                open_ = false;
+                // Closed: whatever was on the desk was saved or given back.
+                EXPECT_FALSE(M().HasUnsavedChanges()) << trace_;
+                CheckStock();
             }
-            case 4: case 5: case 6: case 7: {
-                if (listed == 0) break;
-                PickListed();
-                M().Quanity->SetItemIndex(Below(6));
-                Note("move " + M().Product->Text() + " x" + M().Quanity->Text());
-                s.Press("MainForm", "Purchase");
-                break;
-            }
-            case 8: {
-                if (Chance(75) && M().LineIndex > 1) s.ClickCell("MainForm", "Invoice", 0, M().LineIndex - 1);
-                Note("undo");
-                s.Press("MainForm", "UndoPurchase");
-                break;
-            }
-            case 9: Note("return"); s.Press("MainForm", "ReturnToStock"); break;
-            case 10: case 11: Note("sale"); s.Press("MainForm", "SaveSale"); break;
-            case 12: Note("new"); s.Press("MainForm", "NewInvoice"); break;
-            case 13: Note("find"); s.Press("MainForm", "FindCustomer"); break;
-            case 14: Note("rebill"); s.Press("MainForm", "ReBill"); break;
-            case 15: Note("update invoice"); s.Press("MainForm", "UpDateCustomer"); break;
-            case 16: Note("delete invoice"); s.Press("MainForm", "DeleteCustomer"); break;
-            case 17: {
-                const char* box = Pick<const char*>({"TaxEnable", "ShippingEnable", "LaborEnable"});
-                Note(std::string("toggle ") + box);
-                s.Check("MainForm", box, !s.Find<forms::CheckBox>("MainForm", box).Checked());
-                break;
-            }
-            case 18: {
-                const int which = Below(3);
-                const char* box = which == 0 ? "TaxPercent" : which == 1 ? "ShipPerOz" : "LaborAmount";
-                const std::string text = which == 0   ? Pick<std::string>({"7.75", "5", "0", "12.5"})
-                                         : which == 1 ? Pick<std::string>({"0.32", "0.5", "1.25"})
-                                                      : Pick<std::string>({"0.00", "12.50", "25"});
-                Note(std::string("type ") + box + " " + text);
-                s.Type("MainForm", box, text);
-                break;
-            }
-            case 19: case 20: DatabaseTool(); break;
-            case 21: {
-                if (!Chance(10)) break;
-                Note("close");
-                M().Close();
-                if (!M().Showing()) {
-                    open_ = false;
-                    // Closed: whatever was on the desk was saved or given back.
-                    EXPECT_FALSE(M().HasUnsavedChanges()) << trace_;
-                    CheckStock();
-                }
-                break;
-            }
+            break;
+        }
         }
     }
 
@@ -269,30 +296,36 @@ private:
         const fs::path inventoryCopy = s.PathOf("Xport/InventoryCopy.dat");
         const fs::path invoiceCopy = s.PathOf("Xport/InvoiceCopy.dat");
         switch (Below(6)) {
-            case 0:
-                Note("save inventory as");
-                s.Backend.ChooseFile(inventoryCopy.string());
-                s.Menu("SaveInventory");
-                return;
-            case 1:
-                Note("save invoices as");
-                s.Backend.ChooseFile(invoiceCopy.string());
-                s.Menu("SaveInvoice");
-                return;
-            case 2:
-                if (!fs::exists(inventoryCopy)) return;
-                Note("open inventory");
-                s.Backend.ChooseFile(inventoryCopy.string());
-                s.Menu("OpenInventoryDatabase");
-                break;
-            case 3:
-                if (!fs::exists(invoiceCopy)) return;
-                Note("open invoices");
-                s.Backend.ChooseFile(invoiceCopy.string());
-                s.Menu("OpenInvoiceDatabase");
-                break;
-            case 4: Note("delete invoices"); s.Menu("DeleteInvoiceDataFile1"); break;
-            case 5: Note("delete inventory"); s.Menu("DeleteInventoryFile1"); break;
+        case 0:
+            Note("save inventory as");
+            s.Backend.ChooseFile(inventoryCopy.string());
+            s.Menu("SaveInventory");
+            return;
+        case 1:
+            Note("save invoices as");
+            s.Backend.ChooseFile(invoiceCopy.string());
+            s.Menu("SaveInvoice");
+            return;
+        case 2:
+            if (!fs::exists(inventoryCopy)) return;
+            Note("open inventory");
+            s.Backend.ChooseFile(inventoryCopy.string());
+            s.Menu("OpenInventoryDatabase");
+            break;
+        case 3:
+            if (!fs::exists(invoiceCopy)) return;
+            Note("open invoices");
+            s.Backend.ChooseFile(invoiceCopy.string());
+            s.Menu("OpenInvoiceDatabase");
+            break;
+        case 4:
+            Note("delete invoices");
+            s.Menu("DeleteInvoiceDataFile1");
+            break;
+        case 5:
+            Note("delete inventory");
+            s.Menu("DeleteInventoryFile1");
+            break;
         }
         s.Backend.FireTimers();
         // The tool asked before the desk was left; the books start again
@@ -372,16 +405,17 @@ private:
             sub = ledger::AddAmounts(sub, ledger::ShownAmount(amount));
             if (M().ShippingEnable->Checked())
                 shipping = ledger::RoundAmount(static_cast<long double>(shipping) +
-                                             ledger::ReadDecimal(weight->second) * ledger::ReadDecimal(M().ShipPerOz->Text()) *
-                                                 quantity * static_cast<long double>(ledger::kAmountScale));
+                                               ledger::ReadDecimal(weight->second) *
+                                                   ledger::ReadDecimal(M().ShipPerOz->Text()) * quantity *
+                                                   static_cast<long double>(ledger::kAmountScale));
         }
         const Amount tax = M().TaxEnable->Checked() ? ledger::RoundAmount(ledger::ReadDecimal(M().TaxPercent->Text()) *
-                                                                        static_cast<long double>(sub) * 0.01L)
+                                                                          static_cast<long double>(sub) * 0.01L)
                                                     : 0;
         const Amount labor = M().LaborEnable->Checked() ? ledger::ReadAmount(M().LaborAmount->Text()) : 0;
         const Amount total = ledger::AddAmounts(ledger::AddAmounts(ledger::AddAmounts(sub, tax), shipping), labor);
-        const std::vector<std::string> fresh{ledger::AmountText(shipping), ledger::AmountText(tax), ledger::AmountText(sub),
-                                             ledger::AmountText(total)};
+        const std::vector<std::string> fresh{ledger::AmountText(shipping), ledger::AmountText(tax),
+                                             ledger::AmountText(sub), ledger::AmountText(total)};
         const std::vector<std::string> shown{M().Totals->Cell(kShipping, 1), M().Totals->Cell(kTax, 1),
                                              M().Totals->Cell(kSubTotal, 1), M().Totals->Cell(kTotal, 1)};
         EXPECT_EQ(shown, fresh) << trace_;

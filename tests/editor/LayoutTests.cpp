@@ -101,14 +101,11 @@ TEST_F(Editor, EmptyAndOverlongFieldsShiftTheColumns) {
         std::size_t Line;  // 0-based, with the two invoice lines
         std::string Expected;
     } cases[] = {
-        {"empty customer street",
-         [](Session& s) { s.Main().Street->SetText(""); }, 4,
+        {"empty customer street", [](Session& s) { s.Main().Street->SetText(""); }, 4,
          "1 Main St                               "},
-        {"20-character product",
-         [](Session& s) { s.Main().Invoice->SetCell(0, 1, "ABCDEFGHIJKLMNOPQRST"); }, 10,
+        {"20-character product", [](Session& s) { s.Main().Invoice->SetCell(0, 1, "ABCDEFGHIJKLMNOPQRST"); }, 10,
          "ABCDEFGHIJKLMNOPQRST2                   1.50                3.00                "},
-        {"empty quantity cell",
-         [](Session& s) { s.Main().Invoice->SetCell(1, 1, ""); }, 10,
+        {"empty quantity cell", [](Session& s) { s.Main().Invoice->SetCell(1, 1, ""); }, 10,
          "Widget              1.50                3.00                "},
         {"41-character customer name",
          [](Session& s) {
@@ -128,8 +125,7 @@ TEST_F(Editor, EmptyAndOverlongFieldsShiftTheColumns) {
              s.Main().TodaysDate->SetText("12/21/2026");
          },
          1, "Customer:    Invoice#: 123              Business:    Date: 12/21/2026           "},
-        {"characters beyond ASCII count once",
-         [](Session& s) { s.Main().FirstName->SetText("Zoë"); }, 3,
+        {"characters beyond ASCII count once", [](Session& s) { s.Main().FirstName->SetText("Zoë"); }, 3,
          "Zoë Smith                               Ann Baker                               "},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 struct ReadBack {
     std::vector<std::string> Paragraphs;  // Windows-1252 bytes
-    std::string FontTable;                 // the text of the font table group
+    std::string FontTable;                // the text of the font table group
     std::vector<std::string> ControlWords;
     int Depth = 0;  // open groups left at the end
     bool TextAfterLastParagraph = false;
@@ -27,8 +27,10 @@ ReadBack Read(const std::string& rtf) {
     std::string paragraph;
     int fontTableDepth = 0;
     auto text = [&](char c) {
-        if (fontTableDepth) r.FontTable += c;
-        else paragraph += c;
+        if (fontTableDepth)
+            r.FontTable += c;
+        else
+            paragraph += c;
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         char c = rtf[i];

@@ -150,7 +150,8 @@ TEST_F(Sale, OnlyANewSaleOnTheDeskIsRecorded) {
         EXPECT_EQ(s.Messages().size(), c.Records ? 2u : 0u);
         // Recorded or not, the invoice is laid out.
         ASSERT_EQ(EditorLines().size(), 22u);
-        EXPECT_EQ(EditorLines()[10], "Widget              2                   1.50                3.00                ");
+        EXPECT_EQ(EditorLines()[10],
+                  "Widget              2                   1.50                3.00                ");
         EXPECT_EQ(Status(), "Ready!!!");
     }
 }
@@ -358,7 +359,9 @@ TEST_F(Sale, NameLeavingTheExportFolderIsRefused) {
         {".", "", true, "Xport/..rtf"},
         {"a/b", "c", true, "Xport/a/bc.rtf"},
         {"a\\b", "c", true, "Xport/a\\bc.rtf"},
-        {std::string("a\0b", 3), "c", true, "Xport/a\xE2\x90\x80" "bc.rtf"},  // the NUL shown, not cut
+        {std::string("a\0b", 3), "c", true,
+         "Xport/a\xE2\x90\x80"
+         "bc.rtf"},  // the NUL shown, not cut
         {"", "", true, "Xport/.rtf"},
         {"../", "evil", false, "Xport/../evil"},
     };

@@ -4,10 +4,11 @@
 // no word of success.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
+#include "DeskAppends.h"
 #include "harness/Session.h"
 #include "platform/FaultyFileSystem.h"
 #include "store/InvoiceRecord.h"
@@ -16,9 +17,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using filesafety::Append;
+using filesafety::kAppends;
 using forms::MsgType;
-
-constexpr const char* kSaved = "\"Invoice\" Saved To Database.";
 
 // The order of the flushes and of what the program tells the user.
 class OrderLog : public platform::FaultyFileSystem {
@@ -30,40 +31,6 @@ public:
     }
     std::function<std::string()> WhenFlushed;
     std::vector<std::string> Events;
-};
-
-struct Append {
-    const char* Name;
-    const char* File;
-    std::size_t RecordSize;
-    std::function<void(harness::Session&)> Prepare, Do;
-    // Whether the desk tells of the new record.
-    std::function<bool(harness::Session&)> Told;
-};
-
-bool Listed(harness::Session& s, const std::string& name) {
-    for (const auto& item : s.Main().ProductListing->Items())
-        if (item == name) return true;
-    return false;
-}
-
-const Append kAppends[] = {
-    {"sale", "Invoices/Invoice.dat", store::InvoiceRecord::Size,
-     [](harness::Session& s) {
-         s.Main().FirstName->SetText("Ann");
-         s.Main().LastName->SetText("Lee");
-         s.Press("MainForm", "Purchase");
-     },
-     [](harness::Session& s) { s.Press("MainForm", "SaveSale"); },
-     [](harness::Session& s) {
-         for (const auto& m : s.Messages())
-             if (m.Text == kSaved) return true;
-         return false;
-     }},
-    {"add product", "Inventory/Inventory.dat", store::ProductRecord::Size,
-     [](harness::Session& s) { s.Main().Product->SetText("Gizmo"); },
-     [](harness::Session& s) { s.Press("MainForm", "AddProduct"); },
-     [](harness::Session& s) { return Listed(s, "Gizmo"); }},
 };
 
 class Appends : public ::testing::Test {

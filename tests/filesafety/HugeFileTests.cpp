@@ -144,9 +144,9 @@ TEST(HugeInventory, AnInventoryOfMoreProductsThanQuorvaneKeepsIsNotListed) {
         WriteSparse(s.PathOf("Inventory/Inventory.dat"), c.Size, Products({"Widget"}));
         EXPECT_LT(PeakRiseKb([&] { s.StartAndSettle(); }), kMaxRiseKb);
         ASSERT_FALSE(s.Messages().empty());
-        EXPECT_EQ(s.Messages().front().Text, "The product listing is not loaded: " +
-                                                 s.PathOf("Inventory/Inventory.dat").string() + " holds " +
-                                                 c.Products + " products, more than the 1,000,000 Quorvane keeps.");
+        EXPECT_EQ(s.Messages().front().Text,
+                  "The product listing is not loaded: " + s.PathOf("Inventory/Inventory.dat").string() + " holds " +
+                      c.Products + " products, more than the 1,000,000 Quorvane keeps.");
         EXPECT_EQ(s.Main().ProductListing->Count(), 0);
     }
 }

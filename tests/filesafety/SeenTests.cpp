@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "harness/Session.h"
 #include "forms/RichEdit.h"
 #include "forms/RtfWriter.h"
+#include "harness/Session.h"
 #include "platform/Errors.h"
 #include "platform/FaultyFileSystem.h"
 #include "reports/Invoice.h"
@@ -224,7 +224,8 @@ TEST_F(Seen, AnErrorTextIsNotCutAtANul) {
     char bytes[store::InvoiceRecord::Size];
     r.Encode(bytes);
     // The second sale of the product is the one that adds up the quantities.
-    harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), std::string(bytes, sizeof bytes) + std::string(bytes, sizeof bytes));
+    harness::WriteFile(s.PathOf("Invoices/Invoice.dat"),
+                       std::string(bytes, sizeof bytes) + std::string(bytes, sizeof bytes));
     s.Main().InvoiceCount = 2;
     s.Check("OptionsForm", "Invoice", true);
     s.Press("ReportForm", "StartReport");

@@ -5,15 +5,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Errors.h"
 #include "ledger/ReportFile.h"
+#include "platform/Errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const ledger::ReportFileLayout* layout : {&ledger::kSalesReportFile, &ledger::kInventoryReportFile}) {
         try {
             const ledger::ReportFileText report = ledger::ParseReportFile(bytes, *layout);
-            const auto rowLines = static_cast<std::size_t>(report.Count) * static_cast<std::size_t>(layout->LinesPerRow);
+            const auto rowLines =
+                static_cast<std::size_t>(report.Count) * static_cast<std::size_t>(layout->LinesPerRow);
             if (report.Count < 0 || report.Count > layout->MaxCount() || rowLines > report.Lines.size() ||
                 report.Lines.size() > rowLines + static_cast<std::size_t>(layout->LinesAfterRows))
                 std::abort();

@@ -88,9 +88,12 @@ void Session::PickItem(const std::string& formName, const std::string& listName,
 
 void Session::Check(const std::string& formName, const std::string& controlName, bool checked) {
     forms::Control& control = Find(formName, controlName);
-    if (auto* box = dynamic_cast<forms::CheckBox*>(&control)) box->SetChecked(checked);
-    else if (auto* radio = dynamic_cast<forms::RadioButton*>(&control)) radio->SetChecked(checked);
-    else throw std::invalid_argument("cannot check " + controlName);
+    if (auto* box = dynamic_cast<forms::CheckBox*>(&control))
+        box->SetChecked(checked);
+    else if (auto* radio = dynamic_cast<forms::RadioButton*>(&control))
+        radio->SetChecked(checked);
+    else
+        throw std::invalid_argument("cannot check " + controlName);
     control.Click();
 }
 

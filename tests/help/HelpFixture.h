@@ -11,8 +11,7 @@
 namespace helpfixture {
 
 inline std::filesystem::path ShippedDocument() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src" / "help" /
-           "Quorhelp.rtf";
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src" / "help" / "Quorhelp.rtf";
 }
 
 class Help : public ::testing::Test {

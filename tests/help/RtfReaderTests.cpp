@@ -41,7 +41,8 @@ TEST(RtfReader, ReadsThePlainTextOfADocument) {
         {"nested groups keep their text", "{\\rtf1 a{\\b b{\\i c}}d\\par}", {"abcd"}},
         {"a field shows its result", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}\\par}", {"Link"}},
         {"binary data is skipped", "{\\rtf1{\\pict\\bin3 }}}\\par}x\\par}", {"x"}},
-        {"special characters", "{\\rtf1 \\bullet  a\\emdash b\\lquote c\\rquote\\par}",
+        {"special characters",
+         "{\\rtf1 \\bullet  a\\emdash b\\lquote c\\rquote\\par}",
          {"\u2022 a\u2014b\u2018c\u2019"}},
         {"text after the document ends is ignored", "{\\rtf1 Last\\par} trailing", {"Last"}},
         {"a last paragraph without its mark", "{\\rtf1 One\\par Two}", {"One", "Two"}},
@@ -51,11 +52,8 @@ TEST(RtfReader, ReadsThePlainTextOfADocument) {
 }
 
 TEST(RtfReader, ReadsOurWritersOutputBackLineForLine) {
-    const Lines lines = {"Customer:    John Smith",
-                         "",
-                         "  leading spaces and a {brace} and a \\ backslash",
-                         "Tab\there, 1 digit after a word, caf\u00e9 \u20ac",
-                         "79 hyphens " + std::string(68, '-')};
+    const Lines lines = {"Customer:    John Smith", "", "  leading spaces and a {brace} and a \\ backslash",
+                         "Tab\there, 1 digit after a word, caf\u00e9 \u20ac", "79 hyphens " + std::string(68, '-')};
     for (bool bold : {false, true}) {
         SCOPED_TRACE(bold);
         EXPECT_EQ(forms::RtfLines(forms::RtfDocument(lines, {"Courier New", bold, 13})), lines);
@@ -129,8 +127,8 @@ TEST(RtfReader, KeepsTheLookOfTheCharacters) {
     code.Face = "Courier New";
     code.Color = 0xFF0000;
     const std::vector<std::pair<std::string, forms::TextStyle>> expected = {
-        {"Plain ", body}, {"slanted", italic}, {" ", body}, {"under", underlined}, {" not", body},
-        {" ", body},      {"code", code}};
+        {"Plain ", body}, {"slanted", italic}, {" ", body},   {"under", underlined},
+        {" not", body},   {" ", body},         {"code", code}};
     std::vector<std::pair<std::string, forms::TextStyle>> runs;
     std::size_t at = 0;
     for (const forms::StyledRun& run : text.Styles[1]) {

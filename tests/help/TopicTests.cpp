@@ -270,8 +270,8 @@ TEST_F(Help, F1OpensTheTopicOfWhereTheKeyboardIs) {
 // Every topic F1 can open is a heading of the shipped document.
 TEST_F(Help, EveryHelpKeywordIsAHeadingOfTheDocument) {
     int keywords = 0;
-    for (const char* name : {"MainForm", "StockForm", "OptionsForm", "InvoiceForm", "ReportForm", "TitleForm",
-                             "HelpForm", "AboutForm"}) {
+    for (const char* name :
+         {"MainForm", "StockForm", "OptionsForm", "InvoiceForm", "ReportForm", "TitleForm", "HelpForm", "AboutForm"}) {
         forms::Form* form = &s.FormNamed(name);
         std::vector<forms::Control*> controls = form->AllControls();
         controls.push_back(form);

@@ -10,8 +10,14 @@ using ledger::Amount;
 
 TEST(AmountText, TwoDecimalsCutNeverRounded) {
     const std::pair<Amount, const char*> cases[] = {
-        {300000, "30.00"},   {125000, "12.50"}, {7750, "0.77"},  {12399, "1.23"},
-        {1, "0.00"},         {0, "0"},          {-50000, "0"},   {999999, "99.99"},
+        {300000, "30.00"},
+        {125000, "12.50"},
+        {7750, "0.77"},
+        {12399, "1.23"},
+        {1, "0.00"},
+        {0, "0"},
+        {-50000, "0"},
+        {999999, "99.99"},
         {10000000000000000, "1000000000000.00"},
         // Beyond 15 significant digits the general form itself rounds.
         {12345678901239999, "1234567890124.00"},
@@ -21,9 +27,19 @@ TEST(AmountText, TwoDecimalsCutNeverRounded) {
 
 TEST(ReadAmount, RoundsExactlyToTenThousandths) {
     const std::pair<const char*, Amount> cases[] = {
-        {"19.99", 199900}, {"0.333", 3330},   {"12.5", 125000},   {"-5", -50000},  {"+2", 20000},
-        {"0.00005", 0},    {"0.00015", 2},    {"0.000051", 1},    {"1e2", 1000000}, {"1.5E-3", 15},
-        {".5", 5000},      {"7.", 70000},     {"922337203685477.5807", 9223372036854775807},
+        {"19.99", 199900},
+        {"0.333", 3330},
+        {"12.5", 125000},
+        {"-5", -50000},
+        {"+2", 20000},
+        {"0.00005", 0},
+        {"0.00015", 2},
+        {"0.000051", 1},
+        {"1e2", 1000000},
+        {"1.5E-3", 15},
+        {".5", 5000},
+        {"7.", 70000},
+        {"922337203685477.5807", 9223372036854775807},
     };
     for (auto [text, count] : cases) EXPECT_EQ(ledger::ReadAmount(text), count) << text;
 }
@@ -86,9 +102,9 @@ TEST(ReadStoredAmount, ReadsAsTheTextReads) {
 }
 
 TEST(ShownAmount, IsWhatTheTextReadsBackAs) {
-    for (Amount count : {Amount{0}, Amount{-7}, Amount{1}, Amount{99}, Amount{100}, Amount{123456},
-                         Amount{999999999999999}, Amount{1000000000000000}, Amount{12345678901239999},
-                         Amount{9223372036854775807}}) {
+    for (Amount count :
+         {Amount{0}, Amount{-7}, Amount{1}, Amount{99}, Amount{100}, Amount{123456}, Amount{999999999999999},
+          Amount{1000000000000000}, Amount{12345678901239999}, Amount{9223372036854775807}}) {
         SCOPED_TRACE(count);
         Amount expected = 0;
         try {

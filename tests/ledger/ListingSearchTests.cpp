@@ -20,7 +20,7 @@ TEST(ListingSearch, FindsTheFirstEntryFromWhereItStandsGoingRound) {
         int From, Found;
     } cases[] = {
         {"Oak S", 0, 1},  // the space is part of what is looked for
-        {"oak s", 2, 3},  {"OAK S", 4, 1}, {"screw", 1, 1}, {"screw", 2, 3}, {"board", -5, 2},
+        {"oak s", 2, 3},  {"OAK S", 4, 1}, {"screw", 1, 1},  {"screw", 2, 3}, {"board", -5, 2},
         {"éCLAIR", 0, 4}, {"Tape", 99, 0}, {"Birch", 0, -1}, {"", 0, -1},
     };
     for (const Case& c : cases)

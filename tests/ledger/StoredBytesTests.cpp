@@ -38,11 +38,16 @@ TEST(SearchKey, MatchesTheStoredFieldExactly) {
         const char* Text;
         bool Matches;
     } cases[] = {
-        {SearchMode::FullName, "AnnLee", true},  {SearchMode::FullName, "AnnLe", false},
-        {SearchMode::FullName, "AnLee", false},  {SearchMode::FirstName, "Ann", true},
-        {SearchMode::FirstName, "ann", false},   {SearchMode::LastName, "Lee", true},
-        {SearchMode::Date, "12/21/26", true},    {SearchMode::Date, "12/21/2", false},
-        {SearchMode::Phone, "555-0100", true},   {SearchMode::Every, "", true},
+        {SearchMode::FullName, "AnnLee", true},
+        {SearchMode::FullName, "AnnLe", false},
+        {SearchMode::FullName, "AnLee", false},
+        {SearchMode::FirstName, "Ann", true},
+        {SearchMode::FirstName, "ann", false},
+        {SearchMode::LastName, "Lee", true},
+        {SearchMode::Date, "12/21/26", true},
+        {SearchMode::Date, "12/21/2", false},
+        {SearchMode::Phone, "555-0100", true},
+        {SearchMode::Every, "", true},
         {SearchMode::None, "Ann", false},
         // A text no stored field can hold (longer than the field, or without
         // a Windows-1252 byte) matches nothing.
@@ -71,7 +76,9 @@ TEST(ChangedStock, FitsTheCountAndTheField) {
 TEST(SalesTally, SumsLinesOfOneProductAndPriceIntoOneRow) {
     store::InvoiceRecord r = Ann();
     const char* lines[][4] = {
-        {"Widget", "2", "5.00", "10.00"}, {"Gadget", "1", "3.50", "3.50"}, {"Widget", "3", "5.00", "15.00"},
+        {"Widget", "2", "5.00", "10.00"},
+        {"Gadget", "1", "3.50", "3.50"},
+        {"Widget", "3", "5.00", "15.00"},
         {"Widget", "1", "4.00", "4.00"},  // another price is another row
     };
     for (int k = 0; k < 4; ++k) {

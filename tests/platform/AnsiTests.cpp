@@ -11,12 +11,15 @@ TEST(Ansi, BytesConvertToUtf8AndBack) {
         std::string utf8;
     } cases[] = {
         {"plain text", "plain text"},
-        {"\xE9", "\xC3\xA9"},          // é
-        {"\x95", "\xE2\x80\xA2"},      // •
-        {"\x80", "\xE2\x82\xAC"},      // €
+        {"\xE9", "\xC3\xA9"},      // é
+        {"\x95", "\xE2\x80\xA2"},  // •
+        {"\x80", "\xE2\x82\xAC"},  // €
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
-        {"\x81", "\xC2\x81"},          // unassigned: kept as its C1 control
-        {"caf\xE9 \x80" "5", "caf\xC3\xA9 \xE2\x82\xAC" "5"},
+        {"\x81", "\xC2\x81"},  // unassigned: kept as its C1 control
+        {"caf\xE9 \x80"
+         "5",
+         "caf\xC3\xA9 \xE2\x82\xAC"
+         "5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ansi);
@@ -32,15 +35,32 @@ TEST(Ansi, EveryByteSurvivesTheRoundTrip) {
     }
 }
 
+// The check for plain ASCII reads eight bytes at a time: a high byte
+// anywhere in a name, inside a word or in the tail, is still converted.
+TEST(Ansi, HighByteAtAnyPlaceIsConverted) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        EXPECT_EQ(platform::FromAnsi(std::string(length, 'a')), std::string(length, 'a'));
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string ansi(length, 'a');
+            ansi[at] = '\xE9';
+            std::string utf8 = ansi;
+            utf8.replace(at, 1, "\xC3\xA9");
+            SCOPED_TRACE(ansi);
+            EXPECT_FALSE(platform::IsAscii(ansi));
+            EXPECT_EQ(platform::FromAnsi(ansi), utf8);
+        }
+    }
+}
+
 TEST(Ansi, CharacterWithoutAByteBecomesQuestionMark) {
     const struct {
         std::string utf8;
         std::string ansi;
     } cases[] = {
-        {"\xCE\xA9", "?"},                       // Ω
-        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},      // 日本
-        {"a\xF0\x9F\x98\x80z", "a?z"},           // an emoji
-        {"\xC2\x80", "?"},                       // U+0080 has no byte: 0x80 is €
+        {"\xCE\xA9", "?"},                   // Ω
+        {"\xE6\x97\xA5\xE6\x9C\xAC", "??"},  // 日本
+        {"a\xF0\x9F\x98\x80z", "a?z"},       // an emoji
+        {"\xC2\x80", "?"},                   // U+0080 has no byte: 0x80 is €
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
@@ -64,12 +84,8 @@ TEST(Ansi, CountsAndCutsCharactersNotBytes) {
         std::size_t count;
         std::string left;
     } cuts[] = {
-        {0, ""},
-        {1, "\xC3\xA9"},
-        {2, "\xC3\xA9\xE2\x82\xAC"},
-        {3, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-        {4, text},
-        {40, text},
+        {0, ""},   {1, "\xC3\xA9"}, {2, "\xC3\xA9\xE2\x82\xAC"}, {3, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {4, text}, {40, text},
     };
     for (const auto& c : cuts) {
         SCOPED_TRACE(c.count);

@@ -11,9 +11,14 @@ TEST(StrToInt, ReadsSignedDecimalDigits) {
         const char* text;
         std::int32_t value;
     } cases[] = {
-        {"0", 0},           {"42", 42},          {"007", 7},
-        {"+15", 15},        {"-15", -15},        {"-0", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"0", 0},
+        {"42", 42},
+        {"007", 7},
+        {"+15", 15},
+        {"-15", -15},
+        {"-0", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -23,8 +28,8 @@ TEST(StrToInt, ReadsSignedDecimalDigits) {
 
 TEST(StrToInt, RefusesAnythingElseWithTheSystemsText) {
     const char* cases[] = {
-        "",     " ",    " 12", "12 ", "1 2",  "+",   "-",    "--1", "+-1",  "abc", "12a",
-        "1.5",  "1e3",  "$1F", "0x1F", "2147483648", "-2147483649", "99999999999999999999",
+        "",    " ",   " 12", "12 ", "1 2", "+",    "-",          "--1",         "+-1",
+        "abc", "12a", "1.5", "1e3", "$1F", "0x1F", "2147483648", "-2147483649", "99999999999999999999",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
@@ -46,7 +51,8 @@ TEST(StrToInt, ErrorTextKeepsTextAfterANul) {
     } catch (const platform::ConvertError& e) {
         EXPECT_STREQ(e.what(), "'50\u2400\u2400' is not a valid integer value");
     }
-    EXPECT_STREQ(platform::CannotCreateFile(std::string("/x/A\0B.rtf", 10)).what(), "Cannot create file /x/A\u2400B.rtf");
+    EXPECT_STREQ(platform::CannotCreateFile(std::string("/x/A\0B.rtf", 10)).what(),
+                 "Cannot create file /x/A\u2400B.rtf");
 }
 
 }  // namespace

@@ -20,12 +20,8 @@ TEST(InOutError, CarriesTheSystemsText) {
         int code;
         const char* text;
     } cases[] = {
-        {2, "File not found"},
-        {5, "File access denied"},
-        {100, "Read beyond end of file"},
-        {101, "Disk full"},
-        {1117, "I/O error 1117"},
-        {32, "I/O error 32"},
+        {2, "File not found"}, {5, "File access denied"}, {100, "Read beyond end of file"},
+        {101, "Disk full"},    {1117, "I/O error 1117"},  {32, "I/O error 32"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -64,7 +60,8 @@ TEST(InOutError, ErrnoMapsToTheSystemsText) {
 class RealFileErrors : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("quorvane-platform-" + std::to_string(std::random_device{}()));
+        folder_ =
+            std::filesystem::temp_directory_path() / ("quorvane-platform-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {

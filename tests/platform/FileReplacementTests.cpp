@@ -190,7 +190,8 @@ TEST_F(Replacing, LeavesWhatHasTheTemporaryNameAndTakesANameOfItsOwn) {
 TEST_F(Replacing, OnlyRegularFilesAreOpenedOrReplaced) {
     ASSERT_EQ(::mkfifo(PathOf("Pipe").c_str(), 0666), 0);
     fs::create_directory(PathOf("Folder"));
-    for (const std::string& path : {PathOf("Pipe"), std::string("/dev/zero"), std::string("/dev/null"), PathOf("Folder")}) {
+    for (const std::string& path :
+         {PathOf("Pipe"), std::string("/dev/zero"), std::string("/dev/null"), PathOf("Folder")}) {
         SCOPED_TRACE(path);
         for (auto mode : {platform::OpenMode::Read, platform::OpenMode::ReadWrite, platform::OpenMode::Create}) {
             try {

@@ -52,17 +52,17 @@ TEST_F(LinksOnAPath, FindsTheFirstLinkFromTheOwnFolderDown) {
         std::optional<std::string> link;  // relative to the root
     } cases[] = {
         {"own", "own/sub/file.txt", std::nullopt},
-        {"own", "own/linked/file.txt", "own/linked"},             // a folder on the way
+        {"own", "own/linked/file.txt", "own/linked"},  // a folder on the way
         {"own", "own/linked/missing/deeper.txt", "own/linked"},
         {"own", "own/sub/link.txt", "own/sub/link.txt"},          // the file itself
         {"own", "own/sub/dangling.txt", "own/sub/dangling.txt"},  // a link to nothing
         {"own", "own/missing/file.txt", std::nullopt},
-        {"ownlink", "ownlink/sub/file.txt", "ownlink"},            // the own folder itself
+        {"ownlink", "ownlink/sub/file.txt", "ownlink"},  // the own folder itself
         {"own/sub", "own/sub", std::nullopt},
         {"own/linked", "own/linked", "own/linked"},
         // Above the own folder the machine's folders are taken as they are.
         {"ownlink/sub", "ownlink/sub/file.txt", std::nullopt},
-        {"elsewhere", "ownlink/sub/file.txt", std::nullopt},      // not within: the path only
+        {"elsewhere", "ownlink/sub/file.txt", std::nullopt},  // not within: the path only
         {"elsewhere", "own/sub/link.txt", "own/sub/link.txt"},
     };
     for (const Case& c : cases) {

@@ -73,10 +73,12 @@ TEST_F(PowerCut, AFolderKeepsTheEntriesOfItsLastFlush) {
     } cases[] = {
         {"created", [&] { Append("Data/New.dat", "new", true, OpenMode::CreateNew); }, "old", "new"},
         {"created, not flushed", [&] { Append("Data/New.dat", "new", false, OpenMode::Create); }, "old", ""},
-        {"renamed over", [&] {
+        {"renamed over",
+         [&] {
              Append("Data/New.dat", "new", true, OpenMode::CreateNew);
              disk_->Rename(PathOf("Data/New.dat"), PathOf("Data/Old.dat"));
-         }, "new", "-"},
+         },
+         "new", "-"},
         {"removed", [&] { EXPECT_TRUE(disk_->Remove(PathOf("Data/Old.dat"))); }, "-", "-"},
     };
     for (const auto& c : cases) {

@@ -1,14 +1,15 @@
 // Clicks, double-clicks and keys on real widgets reach the model and its handlers.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <map>
 
 #include "QtFixture.h"
@@ -17,6 +18,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/HeadedGrid.h"
 
 namespace {
 
@@ -25,16 +27,10 @@ using forms::Form;
 // A grid of four columns and five rows under one heading row, as the desk has.
 struct GridForm {
     Form form{"GridForm", "Grid", 460, 200};
-    forms::StringGrid* grid = form.Add<forms::StringGrid>(&form, "Invoice");
+    forms::StringGrid* grid =
+        ledger::AddHeadedGrid(form, &form, "Invoice", 4, 104, 5, forms::ScrollBars::Both, {10, 10, 438, 120});
     std::vector<std::pair<int, int>> clicks;  // (col, row) the handler saw
     GridForm() {
-        grid->SetBounds(10, 10, 438, 120);
-        grid->SetColCount(4);
-        grid->SetRowCount(5);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetDefaultColWidth(104);
-        grid->SetDefaultRowHeight(18);
         grid->SetCell(0, 0, "Product");
         grid->SetCell(2, 3, "9.99");
         grid->OnClick = [this] { clicks.emplace_back(grid->Col(), grid->Row()); };
@@ -49,38 +45,35 @@ void DoubleClick(QWidget* widget, QPoint at) {
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
-QPoint CellCentre(QTableWidget* table, int col, int row) {
-    return table->visualRect(table->model()->index(row, col)).center();
-}
-
 TEST(QtGrid, ShowsCellsAndFixedRows) {
     GridForm f;
     qttest::Show(f.form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->columnCount(), 4);
-    EXPECT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->model()->columnCount(), 4);
+    EXPECT_EQ(table->model()->rowCount(), 5);
     // The cells keep the whole width and height; the grid line comes on top.
     EXPECT_EQ(table->columnWidth(2), 104 + 1);
     EXPECT_EQ(table->rowHeight(3), 18 + 1);
-    EXPECT_EQ(table->item(0, 0)->text(), "Product");
-    EXPECT_EQ(table->item(3, 2)->text(), "9.99");
-    EXPECT_FALSE(table->item(0, 1)->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    EXPECT_EQ(qttest::ShownText(table, 0, 0), "Product");
+    EXPECT_EQ(qttest::ShownText(table, 3, 2), "9.99");
+    EXPECT_FALSE(table->model()->flags(table->model()->index(0, 1)) & (Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    EXPECT_EQ(table->model()->flags(table->model()->index(1, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     // A cell set beyond the last row shows once the grid grows to it.
     f.grid->SetCell(1, 6, "later");
     f.grid->SetRowCount(7);
-    EXPECT_EQ(table->item(6, 1)->text(), "later");
+    EXPECT_EQ(qttest::ShownText(table, 6, 1), "later");
 }
 
 TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
     GridForm f;
     qttest::Show(f.form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 2, 3));
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, qttest::CentreOf(table, 3, 2));
     ASSERT_EQ(f.clicks.size(), 1u);
     EXPECT_EQ(f.clicks[0], std::make_pair(2, 3));
-    EXPECT_EQ(table->currentRow(), 3);
-    EXPECT_EQ(table->currentColumn(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 3);
+    EXPECT_EQ(table->currentIndex().column(), 2);
 
     // The heading row (drawn by the header, so it stays put when the rows
     // scroll) is not a cell the user picks; the selection stays.
@@ -89,7 +82,7 @@ TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
     QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
                       QPoint(heading->sectionViewportPosition(1) + 10, heading->height() / 2));
     EXPECT_EQ(f.clicks.size(), 1u);
-    EXPECT_EQ(table->currentRow(), 3);
+    EXPECT_EQ(table->currentIndex().row(), 3);
 
     // Moving by keys picks as a click does.
     QTest::keyClick(table, Qt::Key_Down);
@@ -98,8 +91,8 @@ TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
 
     // The program's selection is shown and raises no click.
     f.grid->Select(0, 1);
-    EXPECT_EQ(table->currentRow(), 1);
-    EXPECT_EQ(table->currentColumn(), 0);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(table->currentIndex().column(), 0);
     EXPECT_EQ(f.clicks.size(), 2u);
 }
 
@@ -121,10 +114,10 @@ template <class List>
 void ClickAndDoubleClick() {
     ListForm<List> f;
     qttest::Show(f.form);
-    auto* view = qttest::WidgetOf<QListWidget>(*f.list);
+    auto* view = qttest::WidgetOf<QListView>(*f.list);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->count(), 3);
-    auto centre = [view](int row) { return view->visualItemRect(view->item(row)).center(); };
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    auto centre = [view](int row) { return qttest::CentreOf(view, row); };
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(1));
     EXPECT_EQ(f.clicks, std::vector<int>{1});
@@ -141,25 +134,26 @@ void ClickAndDoubleClick() {
     // Selected by the program: shown, and no click.
     const auto clicksBefore = f.clicks.size();
     f.list->SetItemIndex(0);
-    EXPECT_EQ(view->currentRow(), 0);
+    EXPECT_EQ(view->currentIndex().row(), 0);
     EXPECT_EQ(f.clicks.size(), clicksBefore);
 }
 
 TEST(QtList, ListBoxClickAndDoubleClickReachTheirHandlers) { ClickAndDoubleClick<forms::ListBox>(); }
 TEST(QtList, CheckListBoxClickAndDoubleClickReachTheirHandlers) { ClickAndDoubleClick<forms::CheckListBox>(); }
 
-// The program never reads a check list's ticks: none shows, and a space
-// typed into the list ticks nothing.
+// The program never reads a check list's ticks: none shows, a click at the
+// start of a row picks the entry and ticks nothing, and neither does a space.
 TEST(QtList, ACheckListShowsNoTicksAndASpaceTicksNothing) {
     ListForm<forms::CheckListBox> f;
     f.list->SetChecked(2, true);
     qttest::Show(f.form);
-    auto* view = qttest::WidgetOf<QListWidget>(*f.list);
-    for (int row = 0; row < view->count(); ++row) EXPECT_FALSE(view->item(row)->data(Qt::CheckStateRole).isValid());
-    f.list->SetItemIndex(0);
+    auto* view = qttest::WidgetOf<QListView>(*f.list);
+    for (int row = 0; row < 3; ++row) EXPECT_FALSE(qttest::Shown(view, row, 0, Qt::CheckStateRole).isValid());
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(first.left() + 6, first.center().y()));
+    EXPECT_EQ(f.clicks, std::vector<int>{0});
     QTest::keyClick(view, Qt::Key_Space);
     EXPECT_FALSE(f.list->Checked(0));
-    EXPECT_FALSE(view->item(0)->data(Qt::CheckStateRole).isValid());
     EXPECT_TRUE(f.list->Checked(2));
 }
 
@@ -227,8 +221,7 @@ TEST(QtDoubleClick, PassiveControlsRaiseTheirOwnDoubleClickOnly) {
     status->SetBounds(0, 280, 400, 20);
     status->AddPanel(200);
     std::map<std::string, int> counts;
-    for (forms::Control* c : form.AllControls())
-        c->OnDblClick = [&counts, c] { ++counts[c->Name()]; };
+    for (forms::Control* c : form.AllControls()) c->OnDblClick = [&counts, c] { ++counts[c->Name()]; };
     qttest::Show(form);
 
     struct Case {

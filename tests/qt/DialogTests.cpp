@@ -1,15 +1,15 @@
 // The file dialog filters, the locale's short date, and a save and a folder dialog run for real.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Components.h"
 #include "forms/Form.h"
-#include "qt/FileFilter.h"
 #include "platform/ShortDate.h"
+#include "qt/FileFilter.h"
 #include "qt/LocaleDate.h"
 
 namespace {

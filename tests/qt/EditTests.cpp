@@ -1,10 +1,10 @@
 // The typing limit binds the user only; what the user types reaches the model.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Controls.h"

@@ -1,10 +1,10 @@
 // A button's picture reads on the desktop's colours: on dark buttons a stock
 // picture too dark to read is drawn in the buttons' text colour; light
 // buttons keep the stock pictures as they are.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QStyle>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Controls.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-const char* const kGlyphs[] = {"add",  "new",    "update", "delete", "move",   "print",   "close",
-                               "exit", "save",   "open",   "find",   "rebill", "return",  "undo",
-                               "options", "install", "uninstall", "ok", "cancel", "help"};
+const char* const kGlyphs[] = {"add",     "new",     "update",    "delete", "move",   "print",  "close",
+                               "exit",    "save",    "open",      "find",   "rebill", "return", "undo",
+                               "options", "install", "uninstall", "ok",     "cancel", "help"};
 
 QPalette DarkPalette() {
     QPalette dark = QApplication::style()->standardPalette();

@@ -1,6 +1,7 @@
 // The keyboard in the real window: the menu bar by F10, Alt and access
 // letters, Tab in screen order, Escape on secondary windows, and typing a
 // number into a pick list.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Components.h"
@@ -112,9 +112,9 @@ TEST(QtKeyboard, TabFollowsTheScreen) {
     };
     std::vector<forms::Control*> declared = {
         addEdit(group, "OwnerFirstName", {12, 22, 160, 21}), addEdit(group, "OwnerLastName", {182, 22, 160, 21}),
-        addEdit(group, "Street", {12, 50, 330, 21}),        addEdit(group, "Phone", {12, 106, 160, 21}),
-        addEdit(group, "TodaysDate", {182, 106, 90, 21}),   addEdit(group, "City", {12, 78, 160, 21}),
-        addEdit(group, "State", {182, 78, 36, 21}),         addEdit(group, "Zip", {226, 78, 116, 21}),
+        addEdit(group, "Street", {12, 50, 330, 21}),         addEdit(group, "Phone", {12, 106, 160, 21}),
+        addEdit(group, "TodaysDate", {182, 106, 90, 21}),    addEdit(group, "City", {12, 78, 160, 21}),
+        addEdit(group, "State", {182, 78, 36, 21}),          addEdit(group, "Zip", {226, 78, 116, 21}),
     };
     auto* save = form.Add<forms::Button>(&form, "SaveOptions");
     save->SetBounds(8, 244, 90, 30);

@@ -1,5 +1,6 @@
 // Modal forms, message boxes, timers and a gauge that shows progress while
 // its handler still runs.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Components.h"
@@ -317,9 +317,7 @@ TEST(QtRun, TheProgramEndsWhenTheMainWindowClosesOrIsTerminated) {
     };
     const Case cases[] = {
         {"the close box",
-         [](Form& main, ModalForm&) {
-             QTimer::singleShot(0, [&main] { qttest::Backend().WidgetOf(main)->close(); });
-         },
+         [](Form& main, ModalForm&) { QTimer::singleShot(0, [&main] { qttest::Backend().WidgetOf(main)->close(); }); },
          1},
         {"Terminate from a handler", [](Form&, ModalForm&) { qttest::Backend().Terminate(); }, 0},
         {"Terminate while a modal form is up",

@@ -1,8 +1,8 @@
 // Printing a rich edit to a PDF file: its lines, its pages and its title;
 // the file the print dialog offers.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>

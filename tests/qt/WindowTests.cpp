@@ -1,5 +1,6 @@
 // Forms become windows of exactly their client size, with every control at
 // its bounds and showing its state.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "QtFixture.h"
 #include "forms/Components.h"

@@ -1,10 +1,10 @@
 // Every window as a screen reader meets it, through Qt's accessibility
 // interface: whatever the keyboard can reach has a name that says what it
 // holds, no two of one window alike, and a button's hint is its description.
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QWidget>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <map>
 #include <random>
 

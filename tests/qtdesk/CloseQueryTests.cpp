@@ -1,6 +1,7 @@
 // Closing the real main window with stock changes on the desk that are not
 // saved: the window asks with Save, Discard and Cancel; Cancel keeps it open,
 // Discard gives the stock back and lets it close.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <gtest/gtest.h>
 #include <random>
 
 #include "../qt/QtFixture.h"

@@ -2,6 +2,7 @@
 // where a keyboard sends it (the widget with the focus), as a real key event.
 // Access keys, F1, Tab through the desk, the search box, Return in the
 // listing, Escape after a menu command, and one sale counted key by key.
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
 #include <random>
 #include <set>
 
@@ -72,9 +72,8 @@ protected:
     // is over and the desk has the keyboard; closing the window ends it.
     void RunWith(const std::function<void()>& steps) {
         QTimer::singleShot(0, [this, steps] {
-            const bool ready =
-                QTest::qWaitFor([&] { return Main().DataBaseStatus->Caption() == "Ready!!!"; }, 5000) &&
-                QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+            const bool ready = QTest::qWaitFor([&] { return Main().DataBaseStatus->Caption() == "Ready!!!"; }, 5000) &&
+                               QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
             EXPECT_TRUE(ready);
             if (ready) {
                 Activate(Window());
@@ -159,9 +158,10 @@ private:
 // given, underlined only while Alt is held.
 TEST_F(DeskKeys, AltPressesEachButtonByItsOwnLetter) {
     desk::TMainForm& m = Main();
-    const std::vector<forms::Button*> buttons = {
-        m.NewInvoice, m.ReBill, m.FindCustomer, m.DeleteCustomer, m.UpDateCustomer, m.ReturnToStock, m.UndoPurchase,
-        m.SaveSale,   m.PrintInvoice, m.OptionsSettings, m.AddProduct, m.Purchase, m.UpDate, m.DeleteProduct};
+    const std::vector<forms::Button*> buttons = {m.NewInvoice,     m.ReBill,          m.FindCustomer, m.DeleteCustomer,
+                                                 m.UpDateCustomer, m.ReturnToStock,   m.UndoPurchase, m.SaveSale,
+                                                 m.PrintInvoice,   m.OptionsSettings, m.AddProduct,   m.Purchase,
+                                                 m.UpDate,         m.DeleteProduct};
     std::vector<int> presses(buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->OnClick = [&presses, i] { ++presses[i]; };
     QWidget* window = qttest::Show(m);
@@ -207,7 +207,8 @@ TEST_F(DeskKeys, F1OpensTheTopicOfTheFocusedArea) {
         if (window != qttest::WidgetOf<QWidget>(*program->W().HelpForm)) return false;
         // Its show step finds the topic once its loop turns.
         if (!QTest::qWaitFor([&] { return program->W().HelpForm->Showing(); }, 1000)) return false;
-        selected = qttest::WidgetOf<QTextEdit>(*program->W().HelpForm->HelpViewer)->textCursor().selectedText().toStdString();
+        selected =
+            qttest::WidgetOf<QTextEdit>(*program->W().HelpForm->HelpViewer)->textCursor().selectedText().toStdString();
         Key(Qt::Key_Escape);
         return true;
     };
@@ -216,8 +217,8 @@ TEST_F(DeskKeys, F1OpensTheTopicOfTheFocusedArea) {
         struct Case {
             forms::Control* Focused;
             const char* Topic;
-        } cases[] = {{m.FirstName, "Customer Information:"}, {m.ProductListing, "Products Listing:"},
-                     {m.Invoice, "Invoice Information:"},     {m.Stock, "Available Stock:"},
+        } cases[] = {{m.FirstName, "Customer Information:"},   {m.ProductListing, "Products Listing:"},
+                     {m.Invoice, "Invoice Information:"},      {m.Stock, "Available Stock:"},
                      {m.Purchase, "Move Product To Invoice:"}, {m.Quanity, "Quantity/Tax:"}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.Topic);
@@ -347,8 +348,9 @@ TEST_F(DeskKeys, EscapeClosesTheSettingsWindowAfterAMenuCommandByKeys) {
         std::vector<Qt::Key> Keys;  // unknown: the editor's letter
         const char* Opened;
     };
-    const Case cases[] = {{"F10 Right Up Return", {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return}, "AboutForm"},
-                          {"F10 and the editor's letter", {Qt::Key_F10, Qt::Key_unknown}, "InvoiceForm"}};
+    const Case cases[] = {
+        {"F10 Right Up Return", {Qt::Key_F10, Qt::Key_Right, Qt::Key_Up, Qt::Key_Return}, "AboutForm"},
+        {"F10 and the editor's letter", {Qt::Key_F10, Qt::Key_unknown}, "InvoiceForm"}};
     std::vector<std::string> opened;
     bool settingsClosed = false;
     const Case* now = nullptr;

@@ -2,6 +2,7 @@
 // that font's height against the one it was laid out for, so no text is cut;
 // a window larger than the screen scrolls; the maximised main window gives
 // its extra room to the grids and the listing.
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,13 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "../qt/QtFixture.h"
 #include "desk/Main.h"
@@ -87,16 +87,16 @@ std::string Cut(QWidget* widget) {
         // The caption and the picture beside it, within the style's margins.
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         const QSize icon = button->icon().isNull() ? QSize() : button->iconSize();
-        const QSize needed(metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) +
-                               icon.width() + (icon.isEmpty() ? 0 : 4) + 2 * margin,
+        const QSize needed(metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + icon.width() +
+                               (icon.isEmpty() ? 0 : 4) + 2 * margin,
                            std::max(metrics.height(), icon.height()) + margin);
         if (!fits(needed, button->size())) return "button " + name.toStdString();
     } else if (auto* check = qobject_cast<QAbstractButton*>(widget)) {
         // The box or the round beside the caption.
         const bool radio = qobject_cast<QRadioButton*>(check) != nullptr;
         QStyle* style = check->style();
-        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                                 nullptr, check);
+        const int indicator =
+            style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, check);
         const int spacing = style->pixelMetric(
             radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
         const QSize needed(indicator + spacing + metrics.horizontalAdvance(check->text()),
@@ -129,7 +129,8 @@ TEST_F(WindowGeometry, EveryWindowIsScaledToTheFontAndCutsNoText) {
             SCOPED_TRACE(form->Name());
             QWidget* window = qttest::Show(*form);
             QWidget* client = qttest::Backend().ClientAreaOf(*form);
-            EXPECT_EQ(client->minimumSize(), QSize(qRound(form->ClientWidth() * scale), qRound(form->ClientHeight() * scale)));
+            EXPECT_EQ(client->minimumSize(),
+                      QSize(qRound(form->ClientWidth() * scale), qRound(form->ClientHeight() * scale)));
             for (QWidget* widget : client->findChildren<QWidget*>()) {
                 if (!widget->isVisibleTo(window)) continue;
                 EXPECT_EQ(Cut(widget), "");
@@ -188,8 +189,8 @@ TEST_F(WindowGeometry, TheGridsAndTheListingGrowWithTheMainWindow) {
     EXPECT_EQ(geometry(m.GroupBox4), designed(m.GroupBox4).adjusted(100, 0, 200, 100));
     EXPECT_EQ(geometry(m.GroupBox3), designed(m.GroupBox3).adjusted(0, 100, 100, 100));
     EXPECT_EQ(geometry(m.GroupBox6), designed(m.GroupBox6).translated(200, 100));
-    for (forms::Control* kept : std::initializer_list<forms::Control*>{m.FirstName, m.Product, m.Quanity, m.Purchase,
-                                                                        m.TaxPercent, m.Label8})
+    for (forms::Control* kept :
+         std::initializer_list<forms::Control*>{m.FirstName, m.Product, m.Quanity, m.Purchase, m.TaxPercent, m.Label8})
         EXPECT_EQ(geometry(kept), designed(kept)) << kept->Name();
     // The invoice's columns share the grid's new width.
     auto* invoice = qttest::WidgetOf<QTableView>(*m.Invoice);

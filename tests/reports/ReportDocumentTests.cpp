@@ -65,27 +65,25 @@ protected:
 
 TEST_F(ReportDocuments, SalesReportIsLaidOutLineByLine) {
     SaveInvoices({{{{"Widget", "6", "5.00", "30.00"}, {"Gadget", "1", "12.5", "12.5"}},
-                   "44.00", "1.00", "0.50", "42.50", "3.00"}});
+                   "44.00",
+                   "1.00",
+                   "0.50",
+                   "42.50",
+                   "3.00"}});
     s.Press("ReportForm", "StartReport");
     // The main window's date box does not date the document: today does.
     s.Main().TodaysDate->SetText("1/1/99");
     reports::LayoutSalesReport(s.W());
-    EXPECT_EQ(EditorLines(), Join(SalesHead("All Invoices"), {Quarters("Widget", "6", "5.00", "30.00"),
-                                                              Quarters("Gadget", "1", "12.5", "12.5"),
-                                                              kRule,
-                                                              Quarters("Shipping:", "Tax:", "Sub Total:", "Total:"),
-                                                              kRule,
-                                                              Quarters("1.00", "0.50", "42.50", "44.00"),
-                                                              kRule,
-                                                              "Labor: 3.00",
-                                                              kRule}));
+    EXPECT_EQ(EditorLines(), Join(SalesHead("All Invoices"),
+                                  {Quarters("Widget", "6", "5.00", "30.00"), Quarters("Gadget", "1", "12.5", "12.5"),
+                                   kRule, Quarters("Shipping:", "Tax:", "Sub Total:", "Total:"), kRule,
+                                   Quarters("1.00", "0.50", "42.50", "44.00"), kRule, "Labor: 3.00", kRule}));
 }
 
 TEST_F(ReportDocuments, SalesReportBeforeAnyReportHasNoRowsAndEmptyTotals) {
     reports::LayoutSalesReport(s.W());
-    EXPECT_EQ(EditorLines(),
-              Join(SalesHead(""), {kRule, Quarters("Shipping:", "Tax:", "Sub Total:", "Total:"), kRule, "", kRule,
-                                   "Labor: ", kRule}));
+    EXPECT_EQ(EditorLines(), Join(SalesHead(""), {kRule, Quarters("Shipping:", "Tax:", "Sub Total:", "Total:"), kRule,
+                                                  "", kRule, "Labor: ", kRule}));
 }
 
 // The rows follow the report's count, not the grid's rows: cells beyond it
@@ -110,9 +108,9 @@ TEST_F(ReportDocuments, InventoryReportIsLaidOutLineByLine) {
     SaveProducts({{"Widget", "12", "2.50"}, {"Bolt", "0", "1.00"}});
     s.Press("StockForm", "StartReport");
     reports::LayoutInventoryReport(s.W());
-    EXPECT_EQ(EditorLines(), Join(InventoryHead(), {Quarters("Widget", "12", "2.50", "30.00"),
-                                                   Quarters("Bolt", "0", "1.00", "0"), kRule,
-                                                   "Total Inventory: 30.00", kRule}));
+    EXPECT_EQ(EditorLines(),
+              Join(InventoryHead(), {Quarters("Widget", "12", "2.50", "30.00"), Quarters("Bolt", "0", "1.00", "0"),
+                                     kRule, "Total Inventory: 30.00", kRule}));
 }
 
 TEST_F(ReportDocuments, EditorCommandsShowTheDocumentsUnderTheOwnersAddress) {
@@ -149,8 +147,8 @@ TEST_F(ReportDocuments, PrintCommandsPrintUnderTheSettingsCaption) {
         const char* Command;
         const char* Title;  // the document's second line ends in its title
     };
-    for (const PrintCase& c : {PrintCase{"InvoiceReport2", "Invoice Report:"},
-                               PrintCase{"InventoryReport2", "Inventory Report:"}}) {
+    for (const PrintCase& c :
+         {PrintCase{"InvoiceReport2", "Invoice Report:"}, PrintCase{"InventoryReport2", "Inventory Report:"}}) {
         SCOPED_TRACE(c.Command);
         s.Backend.Printed.clear();
         Editor().Invoice->UserEdited({"left by the user"});

@@ -55,9 +55,8 @@ TEST_F(ReportFiles, SalesReportIsSavedLineByLineWithItsFreeRow) {
     SaveInvoices({{{{"Widget", "6", "5.00", "30.00"}}, "30.00", "0", "0", "30.00", "0"}});
     s.Press("ReportForm", "StartReport");
     SaveSales("Invoice.rpt");
-    EXPECT_EQ(Bytes("Invoice.rpt"),
-              CrLf({"2", "Widget", "6", "5.00", "30.00", "", "", "", "", "0", "0", "30.00", "30.00", "0",
-                    "All Invoices"}));
+    EXPECT_EQ(Bytes("Invoice.rpt"), CrLf({"2", "Widget", "6", "5.00", "30.00", "", "", "", "", "0", "0", "30.00",
+                                          "30.00", "0", "All Invoices"}));
     EXPECT_EQ(s.LastMessage(), "Report Saved!");
     // The dialog starts in the export folder under the report's own name.
     forms::FileDialog& dialog = *Sales().SaveDialog1;
@@ -188,8 +187,8 @@ TEST_F(ReportFiles, MalformedFilesAreRefused) {
 TEST_F(ReportFiles, FilesBeyondTheLargestReportAreRefused) {
     EXPECT_EQ(ledger::AmountText(std::numeric_limits<ledger::Amount>::max()).size(),
               std::size_t{ledger::report_widths::kAmountText});
-    const std::string report = CrLf({"2", "Widget", "6", "5.00", "30.00", "", "", "", "", "0", "0", "30.00", "30.00",
-                                     "0", "All Invoices"});
+    const std::string report =
+        CrLf({"2", "Widget", "6", "5.00", "30.00", "", "", "", "", "0", "0", "30.00", "30.00", "0", "All Invoices"});
     const struct {
         const char* Form;
         const char* Grid;
@@ -212,8 +211,8 @@ TEST_F(ReportFiles, FilesBeyondTheLargestReportAreRefused) {
         s.Backend.ChooseFile(path);
         s.Press(kind.Form, "LoadReport");
         EXPECT_EQ(s.LastMessage(), "Cannot open the " + std::string(kind.Layout.Kind) + " " + path +
-                                       ": it is larger than " + kind.Bytes + " bytes, the largest " +
-                                       kind.Layout.Kind + " Quorvane writes.");
+                                       ": it is larger than " + kind.Bytes + " bytes, the largest " + kind.Layout.Kind +
+                                       " Quorvane writes.");
         EXPECT_EQ(LastType(), MsgType::Error);
 
         const std::string lines(static_cast<std::size_t>(4 * kind.Count), '\n');

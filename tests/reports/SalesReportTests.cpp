@@ -29,8 +29,7 @@ protected:
 
 TEST_F(SalesReport, SumsUnitsAndMoneyPerProductAndPriceText) {
     Sale widgets{{{"Widget", "2", "5.00", "10.00"}}, "12.00", "1.50", "0.50", "10.00", "15.00"};
-    Sale mixed{{{"Gadget", "1", "3.50", "3.5"}, {"Widget", "1", "5", "5"}, {"Widget", "2", "5.00", "10.00"}},
-               "18.50"};
+    Sale mixed{{{"Gadget", "1", "3.50", "3.5"}, {"Widget", "1", "5", "5"}, {"Widget", "2", "5.00", "10.00"}}, "18.50"};
     Sale noLines{{}, "0.25", "0.25", "0", "0", "0.75"};
     SaveInvoices({widgets, mixed, widgets, noLines});
     s.Main().RunningAmount = 777;

@@ -16,9 +16,7 @@ using store::InvoiceRecord;
 constexpr std::size_t kWhole = 1500;  // whole records before the damage
 constexpr const char* kLoading = "\"Loading Invoice Database......Busy\"";
 
-std::string CutShort() {
-    return SharedFolder().InvoiceBytes.substr(0, kWhole * InvoiceRecord::Size + 700);
-}
+std::string CutShort() { return SharedFolder().InvoiceBytes.substr(0, kWhole * InvoiceRecord::Size + 700); }
 
 std::vector<InvoiceRecord> WholeRecords() {
     const auto& all = SharedFolder().Invoices;

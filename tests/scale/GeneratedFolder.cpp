@@ -31,7 +31,9 @@ public:
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
     bool Chance(int percent) { return Below(100) < percent; }
     template <class T>
-    const T& Pick(const std::vector<T>& items) { return items[static_cast<std::size_t>(Below(int(items.size())))]; }
+    const T& Pick(const std::vector<T>& items) {
+        return items[static_cast<std::size_t>(Below(int(items.size())))];
+    }
 
 private:
     std::uint32_t state_;
@@ -58,9 +60,9 @@ std::vector<Customer> Customers(Random& random) {
         {"Bob", "Jones", "2 Hill Rd", "Troy", "NY", "12180", "555-0110"},  // shares Ann's phone
     };
     const std::vector<std::string> firsts = {"Alice", "Brian", "Carla", "Dmitri", "Elena", "Frank", "Greta",
-                                             "Hiro", "Ines", "Jamal", "Karin", "Luis", "Mona", "Nils"};
-    const std::vector<std::string> lasts = {"Garcia", "Nguyen", "Okafor", "Larsen", "Rossi", "Kowalski", "Baker",
-                                            "Jones", "Ødegård", "Smythe"};
+                                             "Hiro",  "Ines",  "Jamal", "Karin",  "Luis",  "Mona",  "Nils"};
+    const std::vector<std::string> lasts = {"Garcia",   "Nguyen", "Okafor", "Larsen",  "Rossi",
+                                            "Kowalski", "Baker",  "Jones",  "Ødegård", "Smythe"};
     const std::vector<std::string> cities = {"Dover", "Salem", "Austin", "Troy", "Reno", "Gdańsk", "Lyon"};
     for (int i = 0; i < 40; ++i) {
         Customer c;
@@ -76,8 +78,8 @@ std::vector<Customer> Customers(Random& random) {
     return customers;
 }
 
-const std::vector<std::string> kDates = {"12/1/26", "12/2/26", "11/30/26", "1/5/27",   "12/21/26", "12/21/20",
-                                         "7/4/26",  "10/10/26", "3/15/26", "6/1/26",   "9/9/26",   "2/28/26"};
+const std::vector<std::string> kDates = {"12/1/26", "12/2/26",  "11/30/26", "1/5/27", "12/21/26", "12/21/20",
+                                         "7/4/26",  "10/10/26", "3/15/26",  "6/1/26", "9/9/26",   "2/28/26"};
 
 // Quantities as the desk's list offers them, the small ones most often.
 const std::vector<std::string> kQuantities = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
@@ -93,16 +95,16 @@ std::string PriceText(int cents, Random& random) {
 std::vector<store::ProductRecord> Products(int count, Random& random) {
     const std::vector<std::string> suppliers = {"Acme Supply", "Nordic Tools AB", "Société Générale d'Outils",
                                                 "Kim & Sons"};
-    const std::vector<std::string> words = {"Hinge", "Bracket", "Valve", "Gear", "Spring", "Clamp", "Dowel",
-                                            "Rivet", "Bushing", "Flange"};
+    const std::vector<std::string> words = {"Hinge", "Bracket", "Valve", "Gear",    "Spring",
+                                            "Clamp", "Dowel",   "Rivet", "Bushing", "Flange"};
     const std::vector<std::string> colours = {"Blue", "Red", "Steel", "Brass", "Black", "Crème"};
     struct Fixed {
         const char *Name, *Price, *Stock;
     };
     const Fixed fixed[] = {
-        {"Widget", "5.00", "900"},     {"widget", "4.75", "120"},  {"Widget ", "5.25", "80"},
-        {"Café Crème", "3.50", "60"},  {"€ Mug", "12.5", "33"},    {"Gadget", "0.333", "3"},
-        {"Spare Part", "2.00", "40"},  {"Bolt", "0.10", "-2"},
+        {"Widget", "5.00", "900"},    {"widget", "4.75", "120"}, {"Widget ", "5.25", "80"},
+        {"Café Crème", "3.50", "60"}, {"€ Mug", "12.5", "33"},   {"Gadget", "0.333", "3"},
+        {"Spare Part", "2.00", "40"}, {"Bolt", "0.10", "-2"},
     };
     std::vector<store::ProductRecord> products;
     for (int i = 0; i < count; ++i) {
@@ -150,20 +152,20 @@ std::string OtherWriting(const std::string& price) {
 std::string OddAmount(const std::string& amount, Random& random) {
     const std::size_t period = amount.find('.');
     switch (random.Below(6)) {
-        case 0: return "+" + amount;
-        case 1: return "0" + amount;
-        case 2: return period == std::string::npos ? amount + "." : amount + "0";
-        case 3: {  // 12.34 as 1234e-2
-            if (period == std::string::npos) return amount + "e0";
-            const std::string digits = amount.substr(0, period) + amount.substr(period + 1);
-            return digits + "e-" + std::to_string(amount.size() - period - 1);
-        }
-        case 4: return amount.starts_with("0.") ? amount.substr(1) : amount;  // ".50"
-        default: {  // 12.34 as 12.34005, which rounds to 12.34
-            if (period == std::string::npos) return amount;
-            const std::size_t decimals = amount.size() - period - 1;
-            return amount + std::string(4 - std::min<std::size_t>(4, decimals), '0') + "5";
-        }
+    case 0: return "+" + amount;
+    case 1: return "0" + amount;
+    case 2: return period == std::string::npos ? amount + "." : amount + "0";
+    case 3: {  // 12.34 as 1234e-2
+        if (period == std::string::npos) return amount + "e0";
+        const std::string digits = amount.substr(0, period) + amount.substr(period + 1);
+        return digits + "e-" + std::to_string(amount.size() - period - 1);
+    }
+    case 4: return amount.starts_with("0.") ? amount.substr(1) : amount;  // ".50"
+    default: {                                                            // 12.34 as 12.34005, which rounds to 12.34
+        if (period == std::string::npos) return amount;
+        const std::size_t decimals = amount.size() - period - 1;
+        return amount + std::string(4 - std::min<std::size_t>(4, decimals), '0') + "5";
+    }
     }
 }
 
@@ -221,8 +223,8 @@ store::InvoiceRecord Invoice(const Customer& c, int lines, const std::vector<sto
 // What a record buffer leaves after a text: the rest of a longer earlier
 // value, then any bytes at all (never zero, so that they are seen).
 void FillUnusedBytes(char* record, store::FieldSpec field, Random& random) {
-    static const std::string leftovers[] = {"Smithsonian Institute Northwest Annex 12", "Johnathan",
-                                            "99.999999999999", "Widgets and Gadgets of Every Kind"};
+    static const std::string leftovers[] = {"Smithsonian Institute Northwest Annex 12", "Johnathan", "99.999999999999",
+                                            "Widgets and Gadgets of Every Kind"};
     const std::string& leftover = leftovers[random.Below(int(std::size(leftovers)))];
     const auto length = static_cast<unsigned char>(record[field.Offset]);
     for (std::size_t j = length + 1u; j <= field.Capacity; ++j)
@@ -254,7 +256,7 @@ GeneratedFolder Generate(int invoiceCount, int productCount, std::uint32_t seed)
     invoices.reserve(std::size_t(invoiceCount));
     const int fullInvoice = invoiceCount * 2 / 5;  // 25 lines, its LineIndex stored as 27
     for (int i = 0; i < invoiceCount; ++i) {
-        const int lines = i == fullInvoice          ? store::MaxInvoiceLines
+        const int lines = i == fullInvoice             ? store::MaxInvoiceLines
                           : i == 1 || random.Chance(2) ? 0
                                                        : 1 + random.Below(store::MaxInvoiceLines);
         invoices.push_back(Invoice(random.Pick(customers), lines, products, random));

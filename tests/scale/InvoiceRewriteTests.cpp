@@ -47,9 +47,9 @@ TEST_F(ScaleTest, DeleteRemovesTheFoundRecordAndThenTheOneAfterIt) {
         expected = WithoutRecord<InvoiceRecord>(expected, std::size_t(p - 1));
         ClearMessages();
         s.Press("MainForm", "DeleteCustomer");
-        EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                      "Are you sure you want to \"Delete\" this customer " + Customer(gone) + "?",
-                                      kDeleted}));
+        EXPECT_EQ(MessageTexts(),
+                  (std::vector<std::string>{"Are you sure you want to \"Delete\" this customer " + Customer(gone) + "?",
+                                            kDeleted}));
         const std::string after = InvoiceFile();
         EXPECT_EQ(after.size(), original.size() - std::size_t(removed) * InvoiceRecord::Size);
         EXPECT_EQ(SignificantDifference<InvoiceRecord>(after, expected), "");
@@ -83,8 +83,8 @@ TEST_F(ScaleTest, UpdateRewritesOnlyTheFoundRecordFromTheDesk) {
     s.Press("MainForm", "UpDateCustomer");
 
     EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{
-                  "Are you sure you want to \"Update\" this customer " + Customer(changed) + "?", kUpdated}));
+              (std::vector<std::string>{"Are you sure you want to \"Update\" this customer " + Customer(changed) + "?",
+                                        kUpdated}));
     const std::string after = InvoiceFile();
     ASSERT_EQ(after.size(), original.size());
     EXPECT_EQ(SignificantDifference<InvoiceRecord>(after, WithRecord(original, std::size_t(p - 1), changed)), "");

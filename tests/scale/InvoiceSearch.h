@@ -27,24 +27,24 @@ inline SearchKey AllInvoices() { return {SearchMode::Invoice, "", "", "", ""}; }
 // The name of the mode's radio button in the settings window.
 inline const char* RadioName(SearchMode mode) {
     switch (mode) {
-        case SearchMode::FullName: return "FullName";
-        case SearchMode::FirstName: return "FirstName";
-        case SearchMode::LastName: return "LastName";
-        case SearchMode::Date: return "SearchDate";
-        case SearchMode::Phone: return "PhoneNumber";
-        case SearchMode::Invoice: return "Invoice";
+    case SearchMode::FullName: return "FullName";
+    case SearchMode::FirstName: return "FirstName";
+    case SearchMode::LastName: return "LastName";
+    case SearchMode::Date: return "SearchDate";
+    case SearchMode::Phone: return "PhoneNumber";
+    case SearchMode::Invoice: return "Invoice";
     }
     return "";
 }
 
 inline bool Matches(const SearchKey& key, const store::InvoiceRecord& r) {
     switch (key.Mode) {
-        case SearchMode::FullName: return key.First + key.Last == r.FirstName + r.LastName;
-        case SearchMode::FirstName: return key.First == r.FirstName;
-        case SearchMode::LastName: return key.Last == r.LastName;
-        case SearchMode::Date: return key.Date == r.Date;
-        case SearchMode::Phone: return key.Phone == r.Phone;
-        case SearchMode::Invoice: return true;
+    case SearchMode::FullName: return key.First + key.Last == r.FirstName + r.LastName;
+    case SearchMode::FirstName: return key.First == r.FirstName;
+    case SearchMode::LastName: return key.Last == r.LastName;
+    case SearchMode::Date: return key.Date == r.Date;
+    case SearchMode::Phone: return key.Phone == r.Phone;
+    case SearchMode::Invoice: return true;
     }
     return false;
 }

@@ -9,8 +9,8 @@ LabelAtMessages::LabelAtMessages(forms::ScriptedBackend& scripted, const forms::
 
 LabelAtMessages::~LabelAtMessages() { forms::SetBackend(&scripted_); }
 
-forms::ModalResult LabelAtMessages::Message(forms::MsgType type, const std::string& text,
-                                            forms::MsgButtons buttons, forms::ModalResult defaultButton) {
+forms::ModalResult LabelAtMessages::Message(forms::MsgType type, const std::string& text, forms::MsgButtons buttons,
+                                            forms::ModalResult defaultButton) {
     Captions.push_back(label_.Caption());
     return scripted_.Message(type, text, buttons, defaultButton);
 }

@@ -17,9 +17,9 @@ const std::vector<store::FieldSpec>& RecordFields<store::InvoiceRecord>::Texts()
 
 const std::vector<store::FieldSpec>& RecordFields<store::ProductRecord>::Texts() {
     namespace L = store::product_layout;
-    static const std::vector<store::FieldSpec> fields = {L::SupplierName, L::SupplierStreet, L::SupplierCity,
-                                                         L::SupplierState, L::SupplierZip, L::SupplierPhone,
-                                                         L::Product, L::Price, L::Stock, L::WeightOz};
+    static const std::vector<store::FieldSpec> fields = {
+        L::SupplierName,  L::SupplierStreet, L::SupplierCity, L::SupplierState, L::SupplierZip,
+        L::SupplierPhone, L::Product,        L::Price,        L::Stock,         L::WeightOz};
     return fields;
 }
 

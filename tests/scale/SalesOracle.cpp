@@ -14,12 +14,12 @@ namespace {
 
 std::string ModeText(const SearchKey& key) {
     switch (key.Mode) {
-        case SearchMode::FullName: return "First & Last Name";
-        case SearchMode::FirstName: return "First Name";
-        case SearchMode::LastName: return "Last Name";
-        case SearchMode::Date: return "Date " + key.Date;
-        case SearchMode::Phone: return "Phone Number";
-        case SearchMode::Invoice: return "All Invoices";
+    case SearchMode::FullName: return "First & Last Name";
+    case SearchMode::FirstName: return "First Name";
+    case SearchMode::LastName: return "Last Name";
+    case SearchMode::Date: return "Date " + key.Date;
+    case SearchMode::Phone: return "Phone Number";
+    case SearchMode::Invoice: return "All Invoices";
     }
     return "";
 }

@@ -43,8 +43,8 @@ TEST_F(ScaleTest, SalesReportStopsAtTheFirstTextThatFails) {
          },
          AllInvoices(), "'two' is not a valid integer value"},
         {"a row of one line shows its texts unread",
-         [](Records& r) { SetFirstLine(r[799], "Lone Widget", "two", "1.00", "1,50"); },
-         AllInvoices(), "Report Complete!"},
+         [](Records& r) { SetFirstLine(r[799], "Lone Widget", "two", "1.00", "1,50"); }, AllInvoices(),
+         "Report Complete!"},
         {"an invoice that does not match is not read",
          [](Records& r) {
              for (InvoiceRecord& invoice : r)

@@ -60,7 +60,6 @@ Cells RowOf(const forms::StringGrid& grid, int row);
 
 constexpr const char* kNoMatch = "No \"Match\" End of File.";
 constexpr const char* kReadBeyondEnd = "Read beyond end of file";
-constexpr const char* kReadyToGenerate =
-    "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
+constexpr const char* kReadyToGenerate = "\"Ready To Generate Report\" Click the \"OK\" button to create the report.";
 
 }  // namespace scale

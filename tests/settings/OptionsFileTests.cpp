@@ -48,8 +48,14 @@ TEST(OptionsFile, FirstOpeningWritesTheWindowAsItStands) {
     EXPECT_TRUE(s.Messages().empty());
     const std::string bytes = OptionsFile(s);
     ASSERT_EQ(bytes.size(), kRecordSize);
-    ExpectTexts(bytes, {{0, "FirstName"}, {21, "LastName"}, {42, "Street"}, {83, "City"}, {108, "St"},
-                        {111, "Zip"}, {122, "12/21/26"}, {133, "Phone"}});
+    ExpectTexts(bytes, {{0, "FirstName"},
+                        {21, "LastName"},
+                        {42, "Street"},
+                        {83, "City"},
+                        {108, "St"},
+                        {111, "Zip"},
+                        {122, "12/21/26"},
+                        {133, "Phone"}});
     ExpectFlags(bytes, {1, 0, 0, 0, 0, 1, 0, 1, 0, 0});
 
     // Once the file exists, opening the window writes nothing.
@@ -123,9 +129,8 @@ TEST(OptionsFile, StartUpLoadsTheFirstRecordOfALongerFile) {
     ASSERT_EQ(s.Messages().size(), 1u) << "no reminder to enter the business name";
     EXPECT_EQ(s.Messages()[0].Text, "Database Ready!!!");
     const std::pair<const char*, const char*> edits[] = {
-        {"OwnerFirstName", "Ann"}, {"OwnerLastName", "Baker"}, {"Street", "1 Main St"},
-        {"City", "Dover"},         {"State", "DE"},            {"Zip", "19901"},
-        {"TodaysDate", "12/21/2026"}, {"Phone", "555-0199-1234"},
+        {"OwnerFirstName", "Ann"}, {"OwnerLastName", "Baker"}, {"Street", "1 Main St"},      {"City", "Dover"},
+        {"State", "DE"},           {"Zip", "19901"},           {"TodaysDate", "12/21/2026"}, {"Phone", "555-0199-1234"},
     };
     for (const auto& [edit, text] : edits) EXPECT_EQ(s.Text("OptionsForm", edit), text) << edit;
     ExpectSelectedMode(s, "LastName");
@@ -174,7 +179,7 @@ TEST(OptionsFile, SearchModeSurvivesARestart) {
         const char* radio;
         std::vector<int> flags;
     } cases[] = {
-        {"FullName", {1, 0, 0, 0, 0}}, {"FirstName", {0, 1, 0, 0, 0}},   {"LastName", {0, 0, 1, 0, 0}},
+        {"FullName", {1, 0, 0, 0, 0}},   {"FirstName", {0, 1, 0, 0, 0}},   {"LastName", {0, 0, 1, 0, 0}},
         {"SearchDate", {0, 0, 0, 1, 0}}, {"PhoneNumber", {0, 0, 0, 0, 1}}, {"Invoice", {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {

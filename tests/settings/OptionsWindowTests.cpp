@@ -183,8 +183,8 @@ TEST(OptionsWindow, SwitchesToggleWithoutWritingTheFile) {
         const char *offCaption, *onCaption;
         std::size_t flag;
     } cases[] = {
-        {"GenerateEmailInvoice1", o.GenerateEmailInvoice1, &settings::TOptionsForm::EmailInvoiceOn,
-         "  Email Invoice", "\u2022 Email Invoice", 162},
+        {"GenerateEmailInvoice1", o.GenerateEmailInvoice1, &settings::TOptionsForm::EmailInvoiceOn, "  Email Invoice",
+         "\u2022 Email Invoice", 162},
         {"GenerateCustomerFolder1", o.GenerateCustomerFolder1, &settings::TOptionsForm::CustomerFolderOn,
          "  Customer Folder", "\u2022 Customer Folder", 163},
     };

@@ -56,8 +56,8 @@ protected:
 
 struct LinkCase {
     const char* where;
-    const char* link;                       // the drive path that is made a link
-    const char* to;                         // to this, below the user's folder
+    const char* link;                         // the drive path that is made a link
+    const char* to;                           // to this, below the user's folder
     std::vector<std::string> leftInstalling;  // as the end message names them, in order
     std::vector<std::string> leftRemoving;
 };

@@ -56,12 +56,16 @@ TEST_F(ListedTwice, TheFallbackLeavesWhatAnotherDriveHolds) {
              fs::create_directories(d / "P");
              Write(d / "P/Readme.txt", "mine on D");
          }},
-        {"a folder listed twice, and an empty one of its name on D:", StandardFiles(), {"C:\\P", "C:\\P\\A", "C:\\P\\A"},
+        {"a folder listed twice, and an empty one of its name on D:",
+         StandardFiles(),
+         {"C:\\P", "C:\\P\\A", "C:\\P\\A"},
          [](const fs::path& d) { fs::create_directories(d / "P/A"); }},
         {"a top folder that still holds its subfolder, and an empty one of its name on D:", StandardFiles(),
          StandardFolders(), [](const fs::path& d) { fs::create_directories(d / "P"); }},
-        {"a top folder removed before its second removal, and an empty one of its name on D:", allInTheTopFolder,
-         {"C:\\P"}, [](const fs::path& d) { fs::create_directories(d / "P"); }},
+        {"a top folder removed before its second removal, and an empty one of its name on D:",
+         allInTheTopFolder,
+         {"C:\\P"},
+         [](const fs::path& d) { fs::create_directories(d / "P"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -38,11 +38,8 @@ TEST(JoinSetupPath, RootsAlreadyEndInTheirSeparator) {
     struct Case {
         const char *folder, *joined;
     } cases[] = {
-        {"A:\\", "A:\\License.txt"},
-        {"C:\\Dist", "C:\\Dist\\License.txt"},
-        {"/", "/License.txt"},
-        {"/ab", "/ab\\License.txt"},
-        {"/work/dist", "/work/dist\\License.txt"},
+        {"A:\\", "A:\\License.txt"}, {"C:\\Dist", "C:\\Dist\\License.txt"},     {"/", "/License.txt"},
+        {"/ab", "/ab\\License.txt"}, {"/work/dist", "/work/dist\\License.txt"},
     };
     for (const Case& c : cases) EXPECT_EQ(setup::JoinSetupPath(c.folder, "License.txt"), c.joined) << c.folder;
 }

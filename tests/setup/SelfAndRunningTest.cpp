@@ -20,7 +20,8 @@ TEST_F(Reinstalling, SetupInItsOwnInstallFolderRefusesBeforeWriting) {
     WriteDistribution();
     const fs::path installed = OnDisk("C:\\P");
     fs::create_directories(installed);
-    for (const auto& entry : fs::directory_iterator(Dist)) fs::copy_file(entry.path(), installed / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(Dist))
+        fs::copy_file(entry.path(), installed / entry.path().filename());
     Files.Current = installed.string();
     Start();
     std::map<std::string, std::string> before;

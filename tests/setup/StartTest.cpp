@@ -45,7 +45,7 @@ TEST_F(Starting, EndsWhenTheFreeSpaceIsShort) {
         {3'000'000'000, "3000  mega bytes", false},
         {6302, "0  mega bytes", false},  // exactly what is required
         {6301, "0  mega bytes", true},
-        {-1, "0  mega bytes", true},     // the drive cannot be asked
+        {-1, "0  mega bytes", true},  // the drive cannot be asked
     };
     WriteDistribution();
     for (const Case& c : cases) {
@@ -103,21 +103,35 @@ TEST_F(Starting, ReportsABrokenDistributionAndStillOpens) {
         {"no licence", [this] { fs::remove(Dist / "License.txt"); }, "Cannot open file " + dist + "/License.txt",
          "Setup"},
         {"no logo", [this] { fs::remove(Dist / "Logo.bmp"); }, "Cannot open file " + dist + "/Logo.bmp", "Setup"},
-        {"no folder list", [this] { fs::remove(Dist / "Folders.inf"); },
-         "Cannot open file " + dist + "/Folders.inf", "Setup"},
+        {"no folder list", [this] { fs::remove(Dist / "Folders.inf"); }, "Cannot open file " + dist + "/Folders.inf",
+         "Setup"},
         {"empty licence", [this] { Write(Dist / "License.txt", ""); }, "List index out of bounds (0)", "Setup"},
         {"no shortcut", [this] { fs::remove(Dist / "Icon.lnk"); }, "File not found", "Quorvane v3.0 Setup"},
         {"no source", [this] { fs::remove(Dist / "Notes.txt"); }, "File not found", "Quorvane v3.0 Setup"},
-        {"short source list", [this] { WriteList("Source.inf", {"Quorvane.lnk", "Readme.txt", "Notes.txt"}); },
+        {"short source list",
+         [this] {
+             WriteList("Source.inf", {"Quorvane.lnk", "Readme.txt", "Notes.txt"});
+         },
          "List index out of bounds (3)", "Quorvane v3.0 Setup"},
-        {"source outside", [this] { WriteList("Source.inf", {"Quorvane.lnk", "Readme.txt", "..\\Secret", "Quorvane"}); },
+        {"source outside",
+         [this] {
+             WriteList("Source.inf", {"Quorvane.lnk", "Readme.txt", "..\\Secret", "Quorvane"});
+         },
          "Cannot open file ..\\Secret", "Quorvane v3.0 Setup"},
-        {"empty source line", [this] { WriteList("Source.inf", {"Quorvane.lnk", "Readme.txt", "", "Quorvane"}); },
+        {"empty source line",
+         [this] {
+             WriteList("Source.inf", {"Quorvane.lnk", "Readme.txt", "", "Quorvane"});
+         },
          "Cannot open file (line 3 of Source.inf is empty)", "Quorvane v3.0 Setup"},
-        {"empty shortcut line", [this] { WriteList("Source.inf", {"", "Readme.txt", "Notes.txt", "Quorvane"}); },
+        {"empty shortcut line",
+         [this] {
+             WriteList("Source.inf", {"", "Readme.txt", "Notes.txt", "Quorvane"});
+         },
          "Cannot create file (line 1 of Source.inf is empty)", "Quorvane v3.0 Setup"},
         {"shortcut outside",
-         [this] { WriteList("Source.inf", {"..\\Quorvane.lnk", "Readme.txt", "Notes.txt", "Quorvane"}); },
+         [this] {
+             WriteList("Source.inf", {"..\\Quorvane.lnk", "Readme.txt", "Notes.txt", "Quorvane"});
+         },
          "Cannot create file ..\\Quorvane.lnk", "Quorvane v3.0 Setup"},
     };
 

@@ -88,15 +88,11 @@ TEST(InvoiceRecord, LineIndexIsLittleEndianAndHeldToItsRange) {
         std::uint32_t stored;
         std::int32_t read;
     } cases[] = {
-        {1, 1},
-        {13, 13},
-        {26, 26},
-        {0, 1},
-        {27, 26},
-        {0x00000100, 26},                         // 256: the high bytes count
-        {0x7FFFFFFF, 26},
-        {static_cast<std::uint32_t>(-1), 1},
-        {0x80000000, 1},                          // INT_MIN
+        {1, 1},           {13, 13},
+        {26, 26},         {0, 1},
+        {27, 26},         {0x00000100, 26},  // 256: the high bytes count
+        {0x7FFFFFFF, 26}, {static_cast<std::uint32_t>(-1), 1},
+        {0x80000000, 1},  // INT_MIN
     };
     std::string bytes = SampleInvoiceBytes();
     for (const auto& c : cases) {

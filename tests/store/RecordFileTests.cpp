@@ -17,13 +17,7 @@ using store::InvoiceRecord;
 using store::ProductRecord;
 using store::RecordFile;
 using storetest::Bytes;
-
-ProductRecord Product(const std::string& name) {
-    ProductRecord p;
-    p.Product = name;
-    p.Stock = "7";
-    return p;
-}
+using storetest::Product;
 
 void ExpectThrowsText(const std::function<void()>& action, const char* text) {
     try {

@@ -37,8 +37,8 @@ InvoiceRecord Invoice(int n) {
 }
 
 std::size_t OpenHandles() {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                                                  std::filesystem::directory_iterator{}));
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{}));
 }
 
 // The text a failing call of each kind shows when no code is forced.
@@ -176,8 +176,9 @@ TEST_F(RewriteFaults, ForcedCodeShowsItsText) {
         faulty_.FailAt(1, c.op, false, c.code);
         try {
             ProductRecord buffer;
-            store::RecordFileRewrite<ProductRecord>(dat, folder_.PathOf("Inventory.tmp"), buffer,
-                                                    [](const char*, int, ProductRecord&) { return RewriteAction::Copy; });
+            store::RecordFileRewrite<ProductRecord>(
+                dat, folder_.PathOf("Inventory.tmp"), buffer,
+                [](const char*, int, ProductRecord&) { return RewriteAction::Copy; });
             ADD_FAILURE() << "no error";
         } catch (const platform::InOutError& e) {
             EXPECT_EQ(e.Code(), c.code);

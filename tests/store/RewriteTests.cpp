@@ -48,12 +48,13 @@ protected:
     // Products matched by name, as deleting or updating a product does.
     void RewriteProducts(const std::string& key, RewriteAction onMatch, const ProductRecord& replacement = {}) {
         ProductRecord buffer;
-        store::RecordFileRewrite<ProductRecord>(Dat(), Tmp(), buffer, [&](const char* stored, int, ProductRecord& record) {
-            record = ProductRecord::Decode(stored);
-            if (record.Product != key) return RewriteAction::Copy;
-            if (onMatch == RewriteAction::Replace) record = replacement;
-            return onMatch;
-        });
+        store::RecordFileRewrite<ProductRecord>(Dat(), Tmp(), buffer,
+                                                [&](const char* stored, int, ProductRecord& record) {
+                                                    record = ProductRecord::Decode(stored);
+                                                    if (record.Product != key) return RewriteAction::Copy;
+                                                    if (onMatch == RewriteAction::Replace) record = replacement;
+                                                    return onMatch;
+                                                });
     }
 
     storetest::TempFolder folder_;
@@ -69,7 +70,8 @@ TEST_F(Rewrite, ProductsMatchedByName) {
         std::vector<ProductRecord> after;
     } cases[] = {
         {"copy", RewriteAction::Copy, products},
-        {"replace every match", RewriteAction::Replace,
+        {"replace every match",
+         RewriteAction::Replace,
          {updated, Product("Nut"), updated, Product("bolt"), Product("Bolt ")}},
         {"remove every match", RewriteAction::Remove, {Product("Nut"), Product("bolt"), Product("Bolt ")}},
     };
@@ -109,12 +111,13 @@ TEST_F(Rewrite, InvoicesMatchedByPosition) {
         storetest::WriteBytes(dat, Bytes(Invoices({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})));
         std::vector<int> positions;
         InvoiceRecord buffer;
-        store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer, [&](const char*, int position, InvoiceRecord& record) {
-            positions.push_back(position);
-            if (position != c.position) return RewriteAction::Copy;
-            if (c.action == RewriteAction::Replace) record = updated;
-            return c.action;
-        });
+        store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer,
+                                                [&](const char*, int position, InvoiceRecord& record) {
+                                                    positions.push_back(position);
+                                                    if (position != c.position) return RewriteAction::Copy;
+                                                    if (c.action == RewriteAction::Replace) record = updated;
+                                                    return c.action;
+                                                });
         EXPECT_EQ(positions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
         EXPECT_EQ(storetest::ReadBytes(dat), Bytes(c.after));
     }

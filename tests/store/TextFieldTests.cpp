@@ -73,7 +73,8 @@ TEST(TextField, UnusedBytesAreNotSignificant) {
     std::string dirty = clean;
     const struct {
         std::size_t offset, capacity;
-    } fields[] = {{0, 40}, {41, 40}, {82, 24}, {107, 2}, {110, 10}, {121, 20}, {142, 20}, {163, 10}, {174, 10}, {185, 10}};
+    } fields[] = {{0, 40},   {41, 40},  {82, 24},  {107, 2},  {110, 10},
+                  {121, 20}, {142, 20}, {163, 10}, {174, 10}, {185, 10}};
     for (const auto& f : fields) {
         for (std::size_t i = 1 + static_cast<unsigned char>(dirty[f.offset]); i <= f.capacity; ++i)
             dirty[f.offset + i] = static_cast<char>(0xA5 + i);
@@ -142,9 +143,12 @@ TEST(TextField, Windows1252BytesReadAsUtf8AndWriteBack) {
         std::string stored;  // Windows-1252
         std::string shown;   // UTF-8
     } cases[] = {
-        {"Caf\xE9", "Caf\xC3\xA9"},                                    // é
-        {"\x95 Bullet", "\xE2\x80\xA2 Bullet"},                        // •
-        {"\x80" "5.00", "\xE2\x82\xAC" "5.00"},                        // €
+        {"Caf\xE9", "Caf\xC3\xA9"},              // é
+        {"\x95 Bullet", "\xE2\x80\xA2 Bullet"},  // •
+        {"\x80"
+         "5.00",
+         "\xE2\x82\xAC"
+         "5.00"},  // €
         {"Na\xEFve \x93quoted\x94", "Na\xC3\xAFve \xE2\x80\x9Cquoted\xE2\x80\x9D"},
     };
     for (const auto& c : cases) {
