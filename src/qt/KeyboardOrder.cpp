@@ -121,19 +121,20 @@ std::vector<QWidget*> ScreenOrder(const forms::Control& root,
 }
 
 std::vector<QWidget*> FollowTabChain(std::vector<QWidget*> order, const std::vector<QWidget*>& chain) {
-    auto first = std::find(order.begin(), order.end(), chain.empty() ? nullptr : chain.front());
-    if (first == order.end()) return order;
-    std::vector<QWidget*> rest;
-    for (QWidget* widget : order)
-        if (widget == chain.front() || std::find(chain.begin(), chain.end(), widget) == chain.end())
-            rest.push_back(widget);
-    auto at = std::find(rest.begin(), rest.end(), chain.front());
-    std::vector<QWidget*> linked;
-    for (QWidget* widget : chain)
-        if (std::find(order.begin(), order.end(), widget) != order.end()) linked.push_back(widget);
-    at = rest.erase(at);
-    rest.insert(at, linked.begin(), linked.end());
-    return rest;
+    auto holds = [](const std::vector<QWidget*>& widgets, QWidget* widget) {
+        return std::find(widgets.begin(), widgets.end(), widget) != widgets.end();
+    };
+    if (chain.empty() || !holds(order, chain.front())) return order;
+    std::vector<QWidget*> followed;
+    for (QWidget* widget : order) {
+        if (widget == chain.front()) {
+            for (QWidget* linked : chain)
+                if (holds(order, linked)) followed.push_back(linked);
+        } else if (!holds(chain, widget)) {
+            followed.push_back(widget);
+        }
+    }
+    return followed;
 }
 
 void SetTabOrder(const std::vector<QWidget*>& widgets) {
