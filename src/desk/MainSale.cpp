@@ -3,6 +3,7 @@
 
 #include "Main.h"
 #include "forms/Backend.h"
+#include "ledger/NumberedName.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/LastingFolders.h"
@@ -145,8 +146,8 @@ std::string TMainForm::ExportFileFor(const std::string& base, int number) const 
     if (usable(base + ".rtf")) return base + ".rtf";
     const std::string numbered = base + "-" + std::to_string(number);
     if (usable(numbered + ".rtf")) return numbered + ".rtf";
-    for (int k = 2;; ++k)
-        if (std::string path = numbered + "-" + std::to_string(k) + ".rtf"; usable(path)) return path;
+    return ledger::FirstUsableNumbered(numbered + "-", ".rtf", own != ExportedFiles.end() ? own->second : "",
+                                       usable);
 }
 
 }  // namespace desk

@@ -201,6 +201,12 @@ void PowerCutFileSystem::CopyExecutable(const std::string& from, const std::stri
     inner_.CopyExecutable(from, to);
 }
 
+std::optional<std::vector<FolderEntry>> PowerCutFileSystem::ListFolder(const std::string& folder,
+                                                                       const std::string& prefix) {
+    if (PowerGone()) return std::nullopt;
+    return inner_.ListFolder(folder, prefix);
+}
+
 bool PowerCutFileSystem::Exists(const std::string& path) { return !PowerGone() && inner_.Exists(path); }
 
 bool PowerCutFileSystem::IsFolder(const std::string& path) { return !PowerGone() && inner_.IsFolder(path); }

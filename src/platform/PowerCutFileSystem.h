@@ -50,6 +50,7 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void CopyExecutable(const std::string& from, const std::string& to) override;
 
+    std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) override;
     bool Exists(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
     bool Remove(const std::string& path) override;

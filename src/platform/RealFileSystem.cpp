@@ -1,4 +1,5 @@
 // The file system of this machine, through POSIX calls.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <string_view>
 
 #include "Errors.h"
 #include "FileSystem.h"
@@ -110,6 +112,19 @@ public:
         mode_t execute = source.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH);
         if (execute == 0 || (target.st_mode & execute) == execute) return;
         if (::chmod(to.c_str(), (target.st_mode & 07777) | execute) != 0) ThrowErrno();
+    }
+
+    std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) override {
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return std::nullopt;
+        std::vector<FolderEntry> entries;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (!name.starts_with(prefix) || name == "." || name == "..") continue;
+            entries.push_back({std::string(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
+        }
+        ::closedir(dir);
+        return entries;
     }
 
     bool Exists(const std::string& path) override {
