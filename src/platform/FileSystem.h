@@ -16,6 +16,7 @@ enum class OpenMode {
     ReadWrite,  // an existing file for reading and writing, created empty when missing
     Create,     // created afresh (emptied when it exists), reading and writing
     CreateNew,  // created, failing when anything of that name exists; never follows a link
+    Update,     // an existing file for reading and writing in place; "File not found" when missing
 };
 
 // An entry of a folder as a listing names it. A link, or an entry the

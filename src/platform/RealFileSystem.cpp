@@ -32,6 +32,7 @@ public:
         case OpenMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
         case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+        case OpenMode::Update: flags |= O_RDWR; break;
         }
         int fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0) ThrowErrno();
