@@ -1,7 +1,8 @@
 #pragma once
-// A file of fixed-size records and the four ways the system uses one:
-// open for scan and append, sequential scan, append, and rewrite through the
-// temporary file. Every record read lands in the caller's one buffer.
+// A file of fixed-size records and the ways the system uses one: open for
+// scan and append, sequential scan, append, and rewrite through the
+// temporary file (RecordChanges.h changes records in place). Every record
+// read lands in the caller's one buffer.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -65,8 +66,16 @@ public:
     }
     // Reads the record at the 1-based position straight into the buffer.
     void ReadAt(int position, Record& buffer) {
-        file_.Seek(static_cast<std::int64_t>(position - 1) * static_cast<std::int64_t>(Record::Size));
+        file_.Seek(OffsetOf(position));
         Read(buffer);
+    }
+    // The stored bytes of the record at the 1-based position, undecoded.
+    void ReadStoredAt(int position, char* bytes) {
+        file_.Seek(OffsetOf(position));
+        file_.ReadExact(bytes, Record::Size);
+    }
+    static std::int64_t OffsetOf(int position) {
+        return static_cast<std::int64_t>(position - 1) * static_cast<std::int64_t>(Record::Size);
     }
     // Where a scan to the end would leave the file: positioned after the last
     // record, the buffer holding that record. A part record at the end stops
