@@ -12,6 +12,7 @@
 
 #include "ledger/Amount.h"
 #include "ledger/InvoiceTerms.h"
+#include "ledger/ProductPlaces.h"
 #include "Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -166,6 +167,8 @@ public:
     // again before a product action relies on it; the product the desk shows
     // and the selected entry stay.
     void CatchUpProductListing();
+    // The positions of the records of these stored names, in file order.
+    std::vector<int> ProductPositions(const std::vector<std::string>& storedNames);
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();
@@ -222,6 +225,7 @@ public:
     // fields, in the record named; a failed store puts the box,
     // SelectedProduct and ProductBuffer back. The units the change gives to
     // the desk (positive) or takes from it are counted as not yet saved.
+    // During a return the store only joins the return's stock batch.
     void StoreStock(const std::string& product, const std::string& stock, std::int64_t toDesk);
 
     // --- finding, rebilling and new invoices (MainFind.cpp) ---
@@ -307,12 +311,45 @@ private:
     // invoice number joined when another invoice's export has that name.
     std::string ExportFileFor(const std::string& base, int number) const;
 
+    // The product fields, the selected entry, SelectedProduct and
+    // ProductBuffer, so that a return whose stock cannot be stored can put
+    // them back.
+    struct ProductView {
+        std::vector<std::string> Fields;
+        int ListedIndex = -1;
+        std::string Selected;
+        store::ProductRecord Buffer;
+    };
+    std::vector<forms::Edit*> ProductEdits() const;
+    ProductView TakeProductView() const;
+    void RestoreProductView(const ProductView& view);
+    // The stock changes of a return's rows, stored as one change once the
+    // rows are handled; reads of the products see them before.
+    struct StockBatch {
+        store::RecordChanges<store::ProductRecord> Changes;
+        std::vector<std::pair<std::string, std::int64_t>> ToDesk;  // as StoreStock counts them
+        std::optional<ProductView> Before;                          // before the first change
+    };
+    // Gives one row of a return back to stock.
+    void ReturnRow(int row);
+    // Stores the batch; a store that fails puts the view before its first
+    // change back.
+    void StoreStockBatch(StockBatch& batch);
+    // The list entry of the first product of the stored name, -1 for none.
+    int ListedIndexOf(const std::string& storedName) const;
+    const store::RecordChanges<store::ProductRecord>* PendingStock() const {
+        return stockBatch_ ? &stockBatch_->Changes : nullptr;
+    }
+
     Windows& W;
     bool firstShown_ = false;
     std::unique_ptr<platform::FolderLock> folderLock_;
     bool folderRefused_ = false;
     // The last fill of the listing stopped before the last whole record.
     bool listingBehind_ = false;
+    // Where each product of the listing lies in Inventory.dat.
+    ledger::ProductPlaces productPlaces_;
+    StockBatch* stockBatch_ = nullptr;
 };
 
 }  // namespace desk

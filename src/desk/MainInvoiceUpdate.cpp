@@ -1,6 +1,7 @@
 // Replacing or removing the saved invoice last found.
 #include "Main.h"
 #include "forms/Backend.h"
+#include "store/RecordChanges.h"
 #include "store/RecordFile.h"
 
 namespace desk {
@@ -29,14 +30,16 @@ bool TMainForm::UpdateFoundInvoice() {
     Gauge1->SetMaxValue(InvoiceCount);
     DataBaseStatus->SetCaption(Busy(kUpDating));
     bool replaced = false;
-    store::RecordFileRewrite<store::InvoiceRecord>(
-        Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
-            Gauge1->AddProgress(1);
-            if (position != FoundPosition) return store::RewriteAction::Copy;
-            InvoiceDeskToBuffer();
-            replaced = true;
-            return store::RewriteAction::Replace;
-        });
+    // Written in place; the gauge goes over every record, as a rewrite reads them.
+    store::RecordFileReplace<store::InvoiceRecord>(
+        Files.InvoiceDat, Files.InvoiceJournal, InvoiceBuffer,
+        {.Positions = {FoundPosition},
+         .Fill =
+             [&](const char*, int, store::InvoiceRecord&) {
+                 InvoiceDeskToBuffer();
+                 replaced = true;
+             },
+         .Counted = [&](int records) { Gauge1->AddProgress(records); }});
     if (!replaced) {
         Gauge1->SetProgress(0);
         return false;

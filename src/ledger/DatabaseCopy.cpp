@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
+#include "platform/RollbackJournal.h"
 #include "platform/SameFile.h"
 
 namespace ledger {
@@ -29,6 +30,10 @@ int GaugeValue(std::int64_t steps) { return steps > INT_MAX ? INT_MAX : static_c
 // step each, never beyond its maximum.
 void Copy(const std::string& source, const std::string& destination, const std::string& tmp, forms::Gauge& gauge) {
     if (platform::IsSameFile(source, destination)) throw SameFileError(destination);
+    // A working file's change that failed and could not be undone is rolled
+    // back before the file is copied or replaced.
+    platform::SettleLeftChange(source);
+    platform::SettleLeftChange(destination);
     platform::File from(source, platform::OpenMode::Read);
     const std::int64_t size = from.Size();
     gauge.SetMaxValue(GaugeValue(size / kGaugeBlock));

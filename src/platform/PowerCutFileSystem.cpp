@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Errors.h"
+#include "RollbackJournal.h"
 
 namespace platform {
 
@@ -59,6 +60,8 @@ void PowerCutFileSystem::Cut() {
 
 void PowerCutFileSystem::Reboot() {
     Cut();
+    // The program that ran is gone, with all it knew.
+    ForgetLeftChanges();
     // An entry lasts only when every folder above it lasts too.
     auto reachable = [&](const std::string& name) {
         for (std::string folder = ParentOf(name); !folder.empty(); folder = ParentOf(folder))

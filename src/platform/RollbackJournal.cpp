@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -78,14 +79,12 @@ enum class JournalState { Clear, Torn, Live };
 // never longer than its file's pieces, so what it claims is read no further
 // than its own length.
 JournalState ReadJournal(File& journal, Journaled& journaled) {
-    const std::int64_t size = journal.Size();
-    if (size < static_cast<std::int64_t>(kHeaderSize)) return size == 0 ? JournalState::Clear : JournalState::Torn;
-    char header[kHeaderSize];
+    char header[kHeaderSize] = {};
     journal.Seek(0);
-    if (journal.Read(header, kHeaderSize) != kHeaderSize) return JournalState::Torn;
-    if (std::memcmp(header, kMagic, sizeof kMagic) != 0)
-        return std::all_of(header, header + kHeaderSize, [](char c) { return c == 0; }) ? JournalState::Clear
-                                                                                      : JournalState::Torn;
+    const std::size_t got = journal.Read(header, kHeaderSize);
+    if (got == 0 || header[0] == 0) return JournalState::Clear;
+    if (got != kHeaderSize || std::memcmp(header, kMagic, sizeof kMagic) != 0) return JournalState::Torn;
+    const std::int64_t size = journal.Size();
     const std::uint64_t pieceBytes = NumberAt(header + 20, 4);
     if (pieceBytes > static_cast<std::uint64_t>(size) - kHeaderSize) return JournalState::Torn;
     std::string pieces(pieceBytes, '\0');
@@ -99,10 +98,24 @@ JournalState ReadJournal(File& journal, Journaled& journaled) {
     return JournalState::Live;
 }
 
+// One byte, which a write puts on the disk whole or not at all.
 void Clear(File& journal) {
     journal.Seek(0);
-    journal.Write(std::string(kHeaderSize, '\0'));
+    journal.Write("\0", 1);
     journal.Flush();
+}
+
+// A change that failed in this run and could not be undone: its journal,
+// left live, and the bytes it replaced when they are known here, since a
+// journal whose clearing failed part-way may no longer hold them.
+struct LeftChange {
+    std::string Journal;
+    std::vector<PlacedBytes> Old;
+};
+
+std::map<std::string, LeftChange>& LeftLive() {
+    static std::map<std::string, LeftChange> left;
+    return left;
 }
 
 void Place(File& file, const std::vector<PlacedBytes>& pieces) {
@@ -117,6 +130,16 @@ bool FitsIn(const std::vector<PlacedBytes>& pieces, std::int64_t size) {
     for (const PlacedBytes& piece : pieces)
         if (piece.Offset > size || static_cast<std::int64_t>(piece.Bytes.size()) > size - piece.Offset) return false;
     return true;
+}
+
+// Read only, so that a folder that cannot be written starts as long as no
+// change is left to undo.
+bool Cleared(const std::string& journal) {
+    File log(journal, OpenMode::Read);
+    Journaled journaled;
+    const bool cleared = ReadJournal(log, journaled) == JournalState::Clear;
+    log.Close();
+    return cleared;
 }
 
 // Undoes a live journal's change in the file and clears the journal; a
@@ -135,6 +158,7 @@ bool Settle(File& file, File& journal) {
 
 void WriteInPlace(const std::string& path, const std::string& journal, const std::vector<PlacedBytes>& pieces) {
     if (pieces.empty()) return;
+    SettleLeftChange(path);
     File file(path, OpenMode::Update);
     File log(journal, OpenMode::ReadWrite);
     const bool fresh = log.Size() == 0;
@@ -159,12 +183,18 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
     writeJournal();
     if (fresh) Files().FlushFolder(FolderOf(journal));
     // Until the journal is cleared a failure puts the old bytes back, under
-    // a whole journal: one whose clearing failed part-way is written again
-    // first. When that cannot be done the journal is left as it is.
+    // a whole journal: one whose clearing may have reached the disk is
+    // written again first. When that cannot be done the journal stays live,
+    // and the file is not read again in this run before it is rolled back.
     auto putBack = [&](bool journalWhole) {
         try {
             if (!journalWhole) writeJournal();
             Place(file, journaled.Old);
+        } catch (...) {
+            LeftLive()[path] = {journal, journaled.Old};
+            return;
+        }
+        try {
             Clear(log);
         } catch (...) {
         }
@@ -189,27 +219,42 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
     }
 }
 
+// One that cannot be rolled back now is tried again before the file is read.
 bool RollBackJournal(const std::string& path, const std::string& journal) {
-    if (!Files().Exists(journal)) return false;
-    {
-        File log(journal, OpenMode::Read);
-        Journaled journaled;
-        const JournalState state = ReadJournal(log, journaled);
-        log.Close();
-        if (state == JournalState::Clear) return false;
+    bool undone = false;
+    try {
+        if (Files().Exists(journal) && !Cleared(journal)) {
+            File log(journal, OpenMode::Update);
+            if (Files().Exists(path)) {
+                File file(path, OpenMode::Update);
+                undone = Settle(file, log);
+                file.Close();
+            } else {
+                // Not the journal of any file there is.
+                Clear(log);
+            }
+            log.Close();
+        }
+    } catch (...) {
+        LeftLive().try_emplace(path, LeftChange{journal, {}});
+        throw;
     }
-    File log(journal, OpenMode::Update);
-    if (!Files().Exists(path)) {
-        // Not the journal of any file there is.
-        Clear(log);
-        log.Close();
-        return false;
-    }
-    File file(path, OpenMode::Update);
-    const bool undone = Settle(file, log);
-    file.Close();
-    log.Close();
+    LeftLive().erase(path);
     return undone;
+}
+
+void ForgetLeftChanges() { LeftLive().clear(); }
+
+void SettleLeftChange(const std::string& path) {
+    const auto left = LeftLive().find(path);
+    if (left == LeftLive().end()) return;
+    const LeftChange change = left->second;
+    if (!change.Old.empty()) {
+        File file(path, OpenMode::Update);
+        Place(file, change.Old);
+        file.Close();
+    }
+    RollBackJournal(path, change.Journal);
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@
 //  20  4  the bytes of the pieces that follow the header
 //  24  8  FNV-1a (64-bit) of bytes 8 to 23 and of the pieces
 //  32     each piece: its offset in the file (8), its length (4), the old bytes
-// A header of zeros holds nothing to roll back.
+// A journal whose first byte is 0 holds nothing to roll back: clearing it
+// writes that one byte, which reaches the disk whole or not at all.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,9 +32,9 @@ struct PlacedBytes {
 // Puts every piece over the file at its offset as one change; each must lie
 // within the file. The folder is flushed too when the journal is new. A
 // failure before the change is made puts the old bytes back; when even that
-// fails, the journal stays live and is rolled back at the next start (or
-// before the next change). A live journal found first, left by a change
-// that could not be undone, is rolled back before this change begins.
+// fails, the journal stays live, to be rolled back before the file is read
+// again (SettleLeftChange) or at the next start. A live journal found first
+// is rolled back before this change begins.
 void WriteInPlace(const std::string& path, const std::string& journal, const std::vector<PlacedBytes>& pieces);
 
 // Rolls back the change a journal was left live for: the old bytes go back
@@ -43,5 +44,14 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
 // is one that lies beyond the end of the file, which it cannot belong to.
 // True when old bytes were put back.
 bool RollBackJournal(const std::string& path, const std::string& journal);
+
+// Rolls back the change of the file that failed in this run and could not be
+// undone at once, if there is one; a no-op otherwise, asking nothing of the
+// disk. Whatever reads or replaces the file calls it first.
+void SettleLeftChange(const std::string& path);
+
+// What this run knows of changes left live goes with it: a restart after a
+// power cut knows only the journals on the disk.
+void ForgetLeftChanges();
 
 }  // namespace platform

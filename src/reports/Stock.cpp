@@ -16,6 +16,7 @@
 #include "help/Help.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
+#include "platform/RollbackJournal.h"
 #include "ledger/WorkingFileGuard.h"
 
 namespace reports {
@@ -120,6 +121,7 @@ void TStockForm::ScanInventory() {
 void TStockForm::ValueListing(const std::vector<std::string>& listing) {
     desk::TMainForm& main = *W.MainForm;
     InventoryRowCount = 1;
+    platform::SettleLeftChange(main.Files.InventoryDat);
     const ledger::StoredProducts products(main.Files.InventoryDat);
     const char* last = products.Count() > 0 ? products.Stored(products.Count()) : nullptr;
     // The buffer ends up holding the last record a reading from the start

@@ -14,13 +14,20 @@ DataFiles DataFiles::Bind(const std::string& dataFolder) {
     f.InventoryTmp = dataFolder + "/Inventory/Inventory.tmp";
     f.InvoiceDat = dataFolder + "/Invoices/Invoice.dat";
     f.InvoiceTmp = dataFolder + "/Invoices/Invoice.tmp";
+    f.InventoryJournal = dataFolder + "/Inventory/Inventory.jnl";
+    f.InvoiceJournal = dataFolder + "/Invoices/Invoice.jnl";
     f.OptionsDat = dataFolder + "/Options.dat";
     f.HelpDocument = dataFolder + "/Quorhelp.rtf";
     return f;
 }
 
 std::vector<std::string> DataFiles::WorkingFiles() const {
-    return {InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat, HelpDocument};
+    return {InventoryDat, InventoryTmp, InventoryJournal, InvoiceDat, InvoiceTmp, InvoiceJournal, OptionsDat,
+            HelpDocument};
+}
+
+std::vector<std::pair<std::string, std::string>> DataFiles::JournaledFiles() const {
+    return {{InventoryDat, InventoryJournal}, {InvoiceDat, InvoiceJournal}};
 }
 
 void DataFiles::CreateFolders() const {

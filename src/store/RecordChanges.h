@@ -22,13 +22,7 @@ template <class Record>
 class RecordChanges {
 public:
     bool Empty() const { return changed_.empty(); }
-    // The record at the 1-based position as the file will hold it: the
-    // replaced one, or the stored one read into `bytes`.
-    const char* Stored(RecordFile<Record>& file, int position, char* bytes) const {
-        if (const char* changed = Changed(position)) return changed;
-        file.ReadStoredAt(position, bytes);
-        return bytes;
-    }
+    // The replaced record at the 1-based position, or null.
     const char* Changed(int position) const {
         const auto changed = changed_.find(position);
         return changed == changed_.end() ? nullptr : changed->second.data();
@@ -52,6 +46,16 @@ public:
 private:
     std::map<int, std::string> changed_;
 };
+
+// The record at the 1-based position as the file will hold it once the
+// changes, if any, are written: the replaced one, or the stored one read
+// into `bytes`.
+template <class Record>
+const char* StoredWith(const RecordChanges<Record>* changes, RecordFile<Record>& file, int position, char* bytes) {
+    if (const char* changed = changes ? changes->Changed(position) : nullptr) return changed;
+    file.ReadStoredAt(position, bytes);
+    return bytes;
+}
 
 template <class Record>
 struct Replacement {
@@ -87,9 +91,7 @@ void RecordFileReplace(const std::string& datPath, const std::string& journalPat
     char bytes[Record::Size];
     auto stored = [&](int position) -> const char* {
         if (const char* mine = changes.Changed(position)) return mine;
-        if (replacement.Into) return replacement.Into->Stored(file, position, bytes);
-        file.ReadStoredAt(position, bytes);
-        return bytes;
+        return StoredWith(replacement.Into, file, position, bytes);
     };
     int lastReplaced = 0;
     for (int position : replacement.Positions) {

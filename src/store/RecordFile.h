@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
+#include "platform/RollbackJournal.h"
 
 namespace store {
 
@@ -120,7 +121,13 @@ public:
     void Close() { file_.Close(); }
 
 private:
-    RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
+    // A change of the file that failed and could not be undone is rolled
+    // back first: what it left is never read.
+    RecordFile(const std::string& path, platform::OpenMode mode) : path_(Settled(path)), file_(path, mode) {}
+    static const std::string& Settled(const std::string& path) {
+        platform::SettleLeftChange(path);
+        return path;
+    }
     void CutBackTo(std::int64_t size) {
         try {
             file_.Truncate(size);

@@ -54,8 +54,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     static bool Cleared(const std::string& journal) {
-        return !fs::exists(journal) || Held(journal).substr(0, 32) == std::string(32, '\0') ||
-               fs::file_size(journal) == 0;
+        return !fs::exists(journal) || fs::file_size(journal) == 0 || Held(journal)[0] == '\0';
     }
 
     fs::path folder_;
@@ -152,8 +151,9 @@ TEST_F(Journal, TheNextChangeRollsBackALiveJournalFirst) {
 }
 
 // Whichever call fails, once or from then on, whole writes or half: the
-// change is there when no error came, and once the journal is rolled back
-// (as the next start does) the file is old or new, never a mixture.
+// change is there when no error came; after an error the file is as it was
+// once a change that could not be undone is rolled back, as it is before the
+// program reads the file again, and it stays so through a restart.
 TEST_F(Journal, EachFailingCallLeavesTheFileOldOrNew) {
     platform::FaultyFileSystem faulty(platform::RealFiles());
     for (bool shortWrites : {false, true}) {
@@ -184,9 +184,15 @@ TEST_F(Journal, EachFailingCallLeavesTheFileOldOrNew) {
                 } else if (!always) {
                     EXPECT_EQ(Held(Dat()), kOld) << "a single fault is undone at once";
                 }
+                // What the program reads next in this run, and after a restart.
+                platform::SettleLeftChange(Dat());
+                const std::string settled = Held(Dat());
+                EXPECT_TRUE(settled == kOld || settled == kNew) << settled;
+                if (failed) {
+                    EXPECT_EQ(settled, kOld);
+                }
                 platform::RollBackJournal(Dat(), Jnl());
-                const std::string after = Held(Dat());
-                EXPECT_TRUE(after == kOld || after == kNew) << after;
+                EXPECT_EQ(Held(Dat()), settled);
                 EXPECT_TRUE(Cleared(Jnl()));
                 if (fired == 0) break;
             }
