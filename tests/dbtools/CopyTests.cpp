@@ -104,6 +104,8 @@ TEST_F(Copying, RefusesAWorkingFileAsSourceOrTarget) {
         {"SaveInvoice", kInvoiceDat, "Invoice.dat"},
         {"SaveInventory", kInventoryDat, "Inventory.dat"},
         {"SaveInventory", kInvoiceDat, "Invoice.dat"},
+        {"SaveInvoice", "Invoices/Invoice.jnl", "Invoice.jnl"},
+        {"OpenInventoryDatabase", "Inventory/Inventory.jnl", "Inventory.jnl"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.chosen);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 
+#include "HandWrittenJournal.h"
 #include "platform/Errors.h"
 #include "platform/FaultyFileSystem.h"
 #include "platform/PowerCutFileSystem.h"
@@ -18,21 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::PlacedBytes;
 
-// The journal as its header comment lays it out, written by hand.
-std::string Number(std::uint64_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
-std::string HandWrittenJournal(std::uint64_t fileSize, const std::vector<PlacedBytes>& old) {
-    std::string pieces;
-    for (const auto& piece : old) pieces += Number(piece.Offset, 8) + Number(piece.Bytes.size(), 4) + piece.Bytes;
-    const std::string counts = Number(fileSize, 8) + Number(old.size(), 4) + Number(pieces.size(), 4);
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : counts + pieces) hash = (hash ^ c) * 1099511628211ull;
-    return "QVJOURN1" + counts + Number(hash, 8) + pieces;
-}
+using journaltest::HandWrittenJournal;
 
 class Journal : public ::testing::Test {
 protected:
