@@ -2,7 +2,7 @@
 
 #include <climits>
 #include <optional>
-#include <set>
+#include <vector>
 #include <string_view>
 
 #include "platform/File.h"
@@ -11,6 +11,10 @@
 namespace ledger {
 
 namespace {
+
+// A number beyond any run a folder holds; a name with a larger one is looked
+// at when the walk gets there.
+constexpr int kMostNumbered = 10000000;
 
 // The number a name of the run carries, written as std::to_string writes it
 // (no sign, no leading zero), from 2 on; none for any other name.
@@ -26,17 +30,20 @@ std::optional<int> NumberIn(std::string_view name, std::size_t prefix, std::stri
     return number >= 2 ? std::optional(number) : std::nullopt;
 }
 
-// The numbers under which the folder holds something other than a link.
-std::set<int> NumbersTaken(const std::string& stem, const std::string& extension) {
-    const std::string folder = platform::FolderOf(stem);
+// The numbers under which the folder holds something other than a link, as
+// a flag for each number from 0 to the highest.
+std::vector<bool> NumbersTaken(const std::string& stem, const std::string& extension) {
     const std::size_t slash = stem.find_last_of('/');
     const std::string prefix = slash == std::string::npos ? stem : stem.substr(slash + 1);
-    std::set<int> taken;
-    const auto entries = platform::Files().ListFolder(folder, prefix);
+    std::vector<bool> taken;
+    const auto entries = platform::Files().ListFolder(platform::FolderOf(stem), prefix);
     if (!entries) return taken;
     for (const platform::FolderEntry& entry : *entries) {
         if (entry.Link) continue;
-        if (const auto number = NumberIn(entry.Name, prefix.size(), extension)) taken.insert(*number);
+        const auto number = NumberIn(entry.Name, prefix.size(), extension);
+        if (!number || *number > kMostNumbered) continue;
+        if (static_cast<std::size_t>(*number) >= taken.size()) taken.resize(static_cast<std::size_t>(*number) + 1);
+        taken[static_cast<std::size_t>(*number)] = true;
     }
     return taken;
 }
@@ -45,10 +52,13 @@ std::set<int> NumbersTaken(const std::string& stem, const std::string& extension
 
 std::string FirstUsableNumbered(const std::string& stem, const std::string& extension, const std::string& mine,
                                 const std::function<bool(const std::string&)>& usable) {
-    const std::set<int> taken = NumbersTaken(stem, extension);
+    const std::vector<bool> taken = NumbersTaken(stem, extension);
+    const std::optional<int> mineNumber =
+        mine.starts_with(stem) ? NumberIn(mine, stem.size(), extension) : std::nullopt;
     for (int k = 2;; ++k) {
+        const bool skip = static_cast<std::size_t>(k) < taken.size() && taken[static_cast<std::size_t>(k)];
+        if (skip && k != mineNumber) continue;
         std::string path = stem + std::to_string(k) + extension;
-        if (path != mine && taken.contains(k)) continue;
         if (usable(path)) return path;
     }
 }
