@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
     qtui::QtBackend backend(argc, argv);
+    backend.SetDesktopIdentity(QUORVANE_WINDOW_CLASS, QUORVANE_DESKTOP_ID);
     desk::Program program;
     return program.Run();
 }

@@ -23,14 +23,30 @@ const std::vector<MeasuredAction>& MeasuredActions() {
          "start-up, empty folder (Qt)",
          {Goal::Below, 2}},
         {Measured::UpDateProduct, "listing", "listing fill: UpDate of a product (Qt)", "read Inventory.dat", {}},
-        {Measured::RefillInWindow, "listing", "  listing refill alone (Qt)", "read Inventory.dat", {}},
+        {Measured::RefillInWindow, "listing", "  listing refill alone (Qt)", "read Inventory.dat", {Goal::AtMost, 10}},
         {Measured::Refill, "refill", "listing refill (harness)", "read Inventory.dat", {}},
         {Measured::Inventory,
          "inventory",
          "inventory report",
          "read Inventory.dat + listing refill",
          {Goal::AtMost, 3}},
+        {Measured::InventoryInWindow,
+         "inventory",
+         "  inventory report (Qt)",
+         "inventory report (harness)",
+         {Goal::AtMost, 2}},
         {Measured::Sales, "sales", "sales report, All Invoices", "read Invoice.dat", {Goal::AtMost, 10}},
+        {Measured::SalesInWindow,
+         "sales",
+         "  sales report, All Invoices (Qt)",
+         "sales report (harness)",
+         {Goal::AtMost, 2}},
+        {Measured::MemoryInWindow,
+         "memory",
+         "resident rise, both reports (Qt)",
+         "resident rise, both reports (harness)",
+         {Goal::AtMost, 2},
+         Unit::KiB},
         {Measured::Count, "count", "count of invoices (CountInvoices)", "read Invoice.dat", {}},
         {Measured::Find, "find", "Find, only the last invoice matches", "read Invoice.dat", {Goal::AtMost, 1.5}},
         {Measured::Sale, "sale", "Sale (record one invoice)", kDurableWrite, {Goal::AtMost, 2}},
@@ -84,6 +100,7 @@ Row RowOf(Measured id, const Sample& sample, double baselineMs) {
     Row row;
     row.Order = static_cast<int>(id);
     row.Action = action.Label;
+    row.Counted = action.Counted;
     row.Measured = sample;
     row.Baseline = action.Baseline;
     row.BaselineMs = baselineMs;

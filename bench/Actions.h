@@ -15,7 +15,10 @@ enum class Measured {
     RefillInWindow,
     Refill,
     Inventory,
+    InventoryInWindow,
     Sales,
+    SalesInWindow,
+    MemoryInWindow,
     Count,
     Find,
     Sale,
@@ -34,6 +37,7 @@ struct MeasuredAction {
     Measured Id;
     std::string Key, Label, Baseline;
     Target Wanted;
+    Unit Counted = Unit::Ms;
 };
 
 const std::vector<MeasuredAction>& MeasuredActions();

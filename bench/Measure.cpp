@@ -1,5 +1,7 @@
 #include "Measure.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 #include <numeric>
@@ -39,6 +41,11 @@ double Sample::Median() const {
 }
 
 long ResidentKiB() { return StatusKiB("VmRSS:"); }
+long TrimmedResidentKiB() {
+    malloc_trim(0);
+    return ResidentKiB();
+}
+
 long PeakResidentKiB() { return StatusKiB("VmHWM:"); }
 
 // Writing 5 sets the peak back to the resident size now.

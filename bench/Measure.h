@@ -31,6 +31,9 @@ struct Sample {
 
 // The resident size now, and its peak since the last ResetPeak.
 long ResidentKiB();
+// The resident size once the memory freed so far is handed back to the
+// system, so that what is allocated next shows as a rise.
+long TrimmedResidentKiB();
 long PeakResidentKiB();
 void ResetPeak();
 

@@ -15,6 +15,10 @@
 #include "QtWindow.h"
 #include "ResultTable.h"
 #include "desk/Main.h"
+#include "desk/Windows.h"
+#include "reports/Report.h"
+#include "reports/Stock.h"
+#include "settings/Options.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
 
@@ -49,9 +53,26 @@ struct Bench {
     void Add(Measured id, const Sample& sample, double baselineMs) const {
         if (!Runs(id)) return;
         Table.Add(RowOf(id, sample, baselineMs));
-        std::fprintf(stderr, "  %-40s %s\n", ActionOf(id).Label.c_str(), FormatMs(sample.Median()).c_str());
+        std::fprintf(stderr, "  %-40s %s\n", ActionOf(id).Label.c_str(),
+                     FormatFigure(ActionOf(id).Counted, sample.Median()).c_str());
     }
 };
+
+// The two reports, through the harness or in the real window, and the
+// memory the desk holds once both are shown: its resident size then, less
+// the size before its start-up.
+struct ReportFigures {
+    Sample Inventory, Sales;
+    long RiseKiB = -1;  // -1: not measured
+};
+
+bool RunsMemory(const Bench& run) {
+    return run.Runs(Measured::MemoryInWindow) && run.Runs(Measured::Inventory) && run.Runs(Measured::Sales);
+}
+
+void Expect(bool holds, const std::string& what) {
+    if (!holds) throw DriveFault("expected: " + what);
+}
 
 void StartUpsInWindow(const Bench& run, QtWindow& window) {
     Sample empty, full;
@@ -68,7 +89,8 @@ void StartUpsInWindow(const Bench& run, QtWindow& window) {
 void ListingInWindow(const Bench& run, QtWindow& window) {
     Sample update, refill;
     int listed = -1;
-    window.StartUp(run.Folders.Work(), [&](desk::TMainForm& main) {
+    window.StartUp(run.Folders.Work(), [&](desk::Windows& w) {
+        desk::TMainForm& main = *w.MainForm;
         while (run.Repeat.More(update))
             update.Add(run.Repeat.Go(ActionOf(Measured::UpDateProduct).Label, [&] {
                 main.UpDate->Click();
@@ -80,7 +102,7 @@ void ListingInWindow(const Bench& run, QtWindow& window) {
                 main.LoadProductListing();
                 QtWindow::CatchUp();
             }));
-        listed = window.ListedInWindow(main);
+        listed = window.RowsInWindow(*main.ProductListing);
     });
     if (listed >= 0 && listed != run.Line.Shape.Products)
         run.Table.Problem("the Qt list shows " + std::to_string(listed) + " products, not " +
@@ -90,14 +112,83 @@ void ListingInWindow(const Bench& run, QtWindow& window) {
     run.Add(Measured::RefillInWindow, refill, read);
 }
 
-void ActionsOnDesk(const Bench& run) {
+// Each report as the user runs it: its window open, Report pressed, the
+// boxes answered, the grid drawn.
+Sample ReportInWindow(const Bench& run, QtWindow& window, Measured id, forms::Button& start,
+                      const std::function<void()>& expectShown) {
+    const std::string& label = ActionOf(id).Label;
+    Sample sample;
+    while (run.Repeat.More(sample)) {
+        sample.Add(run.Repeat.Go(label, [&] {
+            start.Click();
+            QtWindow::CatchUp();
+        }));
+        Expect(window.LastBox() == "Report Complete!", label + " completes");
+        expectShown();
+    }
+    return sample;
+}
+
+// The reports on a desk started for them, its start-up not timed.
+ReportFigures ReportsInWindow(const Bench& run, QtWindow& window) {
+    ReportFigures seen;
+    const long before = TrimmedResidentKiB();
+    window.StartUp(run.Folders.Work(), [&](desk::Windows& w) {
+        reports::TStockForm& stock = *w.StockForm;
+        reports::TReportForm& sales = *w.ReportForm;
+        auto stockShown = [&] {
+            Expect(stock.InventoryRowCount == run.Line.Shape.Products &&
+                       window.RowsInWindow(*stock.Inventory) == stock.Inventory->RowCount(),
+                   "the inventory report's Qt grid shows a row per product");
+        };
+        auto salesShown = [&] {
+            Expect(sales.SearchModeText == "All Invoices" && sales.NextSalesRow > 1 &&
+                       window.RowsInWindow(*sales.Invoice) == sales.Invoice->RowCount(),
+                   "the sales report's Qt grid shows its product rows");
+        };
+        if (run.Runs(Measured::Inventory))
+            window.InModal(stock, [&] {
+                seen.Inventory =
+                    ReportInWindow(run, window, Measured::InventoryInWindow, *stock.StartReport, stockShown);
+            });
+        if (run.Runs(Measured::Sales)) {
+            w.OptionsForm->Invoice->SetChecked(true);  // All Invoices, as through the harness
+            w.OptionsForm->Invoice->Click();
+            window.InModal(sales, [&] {
+                seen.Sales = ReportInWindow(run, window, Measured::SalesInWindow, *sales.StartReport, salesShown);
+            });
+        }
+        if (RunsMemory(run)) seen.RiseKiB = ResidentKiB() - before;
+    });
+    return seen;
+}
+
+Sample MemorySample(long kib) {
+    Sample sample;
+    sample.Add(Run{static_cast<double>(kib)});
+    return sample;
+}
+
+// Each figure of the real window beside the same through the harness.
+void ReportsBeside(const Bench& run, const ReportFigures& window, const ReportFigures& harness) {
+    if (window.Inventory.Runs() > 0 && harness.Inventory.Runs() > 0)
+        run.Add(Measured::InventoryInWindow, window.Inventory, harness.Inventory.Median());
+    if (window.Sales.Runs() > 0 && harness.Sales.Runs() > 0)
+        run.Add(Measured::SalesInWindow, window.Sales, harness.Sales.Median());
+    if (window.RiseKiB >= 0 && harness.RiseKiB > 0)
+        run.Add(Measured::MemoryInWindow, MemorySample(window.RiseKiB), static_cast<double>(harness.RiseKiB));
+}
+
+ReportFigures ActionsOnDesk(const Bench& run) {
+    ReportFigures reports;
     bool any = false;
     for (Measured id :
          {Measured::Refill, Measured::Inventory, Measured::Sales, Measured::Count, Measured::Find, Measured::Sale,
           Measured::Delete, Measured::Update, Measured::Move, Measured::Undo, Measured::Return, Measured::SaveAs,
           Measured::OpenDatabase, Measured::ExportNamed})
         any = any || run.Runs(id);
-    if (!any) return;
+    if (!any) return reports;
+    const long before = TrimmedResidentKiB();
     DeskActions desk(run.Folders.Work(), run.Line.Shape, run.Repeat);
     BaselineTimes& b = run.Baselines;
 
@@ -111,9 +202,12 @@ void ActionsOnDesk(const Bench& run) {
         const Sample refill = desk.RefillListing();
         run.Add(Measured::Refill, refill, read);
         if (run.Runs(Measured::Inventory))
-            measure(Measured::Inventory, b.ReadInventory() + refill.Median(), [&] { return desk.InventoryReport(); });
+            measure(Measured::Inventory, b.ReadInventory() + refill.Median(),
+                    [&] { return reports.Inventory = desk.InventoryReport(); });
     }
-    if (run.Runs(Measured::Sales)) measure(Measured::Sales, b.ReadInvoices(), [&] { return desk.SalesReport(); });
+    if (run.Runs(Measured::Sales))
+        measure(Measured::Sales, b.ReadInvoices(), [&] { return reports.Sales = desk.SalesReport(); });
+    if (RunsMemory(run)) reports.RiseKiB = ResidentKiB() - before;
     if (run.Runs(Measured::Count)) measure(Measured::Count, b.ReadInvoices(), [&] { return desk.CountInvoices(); });
     if (run.Runs(Measured::Find)) measure(Measured::Find, b.ReadInvoices(), [&] { return desk.FindLast(); });
     // Each undo gives back the stock of the move before it.
@@ -145,6 +239,7 @@ void ActionsOnDesk(const Bench& run) {
         desk.FreeExportNames();
         run.Add(Measured::ExportNamed, named, plain.Median() + listing);
     }
+    return reports;
 }
 
 void Heading(ResultTable& table, const CommandLine& c, const BenchFolders& folders, double generatedMs) {
@@ -170,6 +265,9 @@ void Heading(ResultTable& table, const CommandLine& c, const BenchFolders& folde
     table.Heading.push_back(rule);
     table.Heading.push_back(
         "peak MB: the process's peak resident size during a go (VmHWM, reset before it); +MB: its rise during the go");
+    table.Heading.push_back(
+        "resident rise: the resident size (VmRSS) once both reports are shown, less that before the desk's start-up "
+        "(freed memory handed back first)");
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     table.Heading.push_back(std::string("Qt rows: the real window on the ") + (platform ? platform : "default") +
                             " platform; other rows: through the harness (scripted backend)");
@@ -228,14 +326,17 @@ int main(int argc, char** argv) {
         BaselineTimes baselines(folders->Work(), repeater);
         const Bench run{line, *folders, repeater, baselines, table};
         std::unique_ptr<QtWindow> window;
-        if (run.Runs(Measured::StartUp) || run.Runs(Measured::UpDateProduct)) {
+        ReportFigures inWindow;
+        const bool reports = run.Runs(Measured::Inventory) || run.Runs(Measured::Sales);
+        if (run.Runs(Measured::StartUp) || run.Runs(Measured::UpDateProduct) || reports) {
             static int qtArgc = 1;
             static char* qtArgv[] = {argv[0], nullptr};
             window = std::make_unique<QtWindow>(qtArgc, qtArgv);
             if (run.Runs(Measured::StartUp)) StartUpsInWindow(run, *window);
             if (run.Runs(Measured::UpDateProduct)) ListingInWindow(run, *window);
+            if (reports) inWindow = ReportsInWindow(run, *window);
         }
-        ActionsOnDesk(run);
+        ReportsBeside(run, inWindow, ActionsOnDesk(run));
     } catch (const std::exception& e) {
         table.Problem(e.what());
         status = 1;

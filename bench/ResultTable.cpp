@@ -37,6 +37,10 @@ std::string FormatMs(double ms) {
     return Format("%.2f s", ms / 1000);
 }
 
+std::string FormatFigure(Unit unit, double value) {
+    return unit == Unit::Ms ? FormatMs(value) : Format("%.1f MB", value / 1024.0);
+}
+
 void ResultTable::Add(Row row) {
     std::lock_guard lock(mutex_);
     rows_.push_back(std::move(row));
@@ -60,14 +64,16 @@ void ResultTable::Print(std::FILE* out) {
             std::fprintf(out, "%-40s %s\n", r.Action.c_str(), r.Note.c_str());
             continue;
         }
-        const double ms = r.Measured.Median();
+        const double median = r.Measured.Median();
         const bool compared = r.BaselineMs > 0;
-        const double ratio = compared ? ms / r.BaselineMs : 0;
+        const double ratio = compared ? median / r.BaselineMs : 0;
+        const bool timed = r.Counted == Unit::Ms;
         std::fprintf(out, "%-40s %4d %10s  %-36s %10s %9s %7s  %-16s %8s %8s\n", r.Action.c_str(), r.Measured.Runs(),
-                     FormatMs(ms).c_str(), r.Baseline.c_str(), compared ? FormatMs(r.BaselineMs).c_str() : "-",
+                     FormatFigure(r.Counted, median).c_str(), r.Baseline.c_str(),
+                     compared ? FormatFigure(r.Counted, r.BaselineMs).c_str() : "-",
                      compared ? Format("%.2fx", ratio).c_str() : "-", TargetText(r.Wanted).c_str(),
-                     compared ? MetText(r.Wanted, ratio).c_str() : "-", Mb(r.Measured.PeakKiB).c_str(),
-                     Mb(r.Measured.GrowthKiB).c_str());
+                     compared ? MetText(r.Wanted, ratio).c_str() : "-", timed ? Mb(r.Measured.PeakKiB).c_str() : "-",
+                     timed ? Mb(r.Measured.GrowthKiB).c_str() : "-");
     }
     if (!problems_.empty()) {
         std::fprintf(out, "\nThe benchmark did not see what it expected (its figures may not mean what they say):\n");

@@ -17,12 +17,16 @@ struct Target {
     double Ratio = 0;
 };
 
+// What a row's figures count: the time of a go, or memory held.
+enum class Unit { Ms, KiB };
+
 struct Row {
     int Order = 0;  // rows are printed by it
     std::string Action;
-    Sample Measured;
+    Unit Counted = Unit::Ms;
+    Sample Measured;  // its figures in Counted
     std::string Baseline;
-    double BaselineMs = 0;
+    double BaselineMs = 0;  // in Counted
     Target Wanted;
     // Said in place of figures: a go that ran over the time limit.
     std::string Note;
@@ -44,5 +48,7 @@ private:
 };
 
 std::string FormatMs(double ms);
+// A figure in its unit: a time, or memory in MB.
+std::string FormatFigure(Unit unit, double value);
 
 }  // namespace bench

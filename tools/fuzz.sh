@@ -9,7 +9,7 @@ seconds=${1:-600}
 build=${2:-build}
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(RecordFuzz ReportFileFuzz SetupListFuzz RtfFuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(RecordFuzz ReportFileFuzz SetupListFuzz RtfFuzz TarFuzz ProductCsvFuzz)
 tools/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" --target fuzz_targets

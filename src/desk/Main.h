@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,9 +100,9 @@ public:
     // True when the desk worked out its totals itself (a move, an undo, a
     // return, a switch or rate changed); false while it shows them as stored.
     bool TotalsWorkedOut = false;
-    // The export file written for each invoice number in this run, so that
-    // an invoice's export replaces its own file and no other.
-    std::map<int, std::string> ExportedFiles;
+    // The export files written for each invoice number in this run, so that
+    // an invoice's exports replace its own files and no others.
+    std::map<int, std::set<std::string>> ExportedFiles;
     // The switches of new sales while the desk shows the terms of a saved
     // invoice in them; none while they are the new sales' own.
     std::optional<ledger::InvoiceTerms> NewSaleTerms;
@@ -278,9 +279,17 @@ public:
     void InvoiceDeskToBuffer();
     void PrintInvoiceClick();
     void OptionsSettingsClick();
-    // Saves the laid-out invoice as the customer's rich-text file and creates
-    // the customer's folder in the export folder, as the switches say.
+    // Saves the laid-out invoice as the customer's rich-text file and PDF
+    // and creates the customer's folder in the export folder, as the
+    // switches say.
     void ExportInvoice();
+    // The PDF of the desk's invoice in the export folder, named as its
+    // exports are; empty when the customer's name cannot name a file there.
+    std::string InvoicePdfName() const;
+    // Lays out the desk's invoice and saves it as a PDF file; without a
+    // path, under InvoicePdfName (refused as its exports are refused).
+    // Returns the file written.
+    std::string SaveInvoicePdf(std::string path = "");
 
 private:
     void DeclareToolBar();
@@ -307,9 +316,12 @@ private:
     void RestoreView(const DeskView& view);
     // Puts the stored invoice on the desk while its question is up.
     void ShowMatch(const char* stored, int position);
-    // The export file for the invoice: the customer's name, or with the
-    // invoice number joined when another invoice's export has that name.
-    std::string ExportFileFor(const std::string& base, int number) const;
+    // The export files' path without its extension: the customer's name, or
+    // with the invoice number joined when another invoice's export, or
+    // anything else, has that name as a rich-text file or a PDF.
+    std::string ExportStemFor(const std::string& base) const;
+    // Saves the laid-out invoice of a stored sale as a PDF beside its export.
+    void ExportInvoicePdf(const std::string& path);
 
     // The product fields, the selected entry, SelectedProduct and
     // ProductBuffer, so that a return whose stock cannot be stored can put

@@ -1,6 +1,7 @@
 // The product inventory of the main window: adding, listing, selecting,
 // updating and deleting products in Inventory.dat.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "forms/Backend.h"
 #include "ledger/ProductFields.h"
 #include "platform/Ansi.h"
+#include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "store/RecordChanges.h"
@@ -30,6 +32,12 @@ auto NamedIn(std::string storedName) {
     };
 }
 
+// Whole records of the file, counted past what an int holds: a file of more
+// products than Quorvane keeps may be any size.
+std::int64_t WholeRecords(ProductFile& file) {
+    return file.File().Size() / static_cast<std::int64_t>(store::ProductRecord::Size);
+}
+
 }  // namespace
 
 // A price, stock or weight that a move could not read is refused before
@@ -47,6 +55,10 @@ void TMainForm::AddProductClick() {
         return;
     CatchUpProductListing();
     auto file = ProductFile::OpenForScanAndAppend(Files.InventoryDat);
+    if (WholeRecords(file) >= store::kMaxProducts)
+        throw platform::Error("The product " + Product->Text() + " is not added: " + Files.InventoryDat +
+                              " holds " + platform::GroupedDigits(store::kMaxProducts) +
+                              " products, the most Quorvane keeps.");
     if (file.ScanUntil(ProductBuffer, NamedIn(StoredProductName(Product->Text())))) {
         // Said before the file is closed, so a failing close cannot hide it.
         MessageDlg("This product \"" + Product->Text() + "\" is currently in the product listing!!!", MsgType::Error,
@@ -142,12 +154,17 @@ void TMainForm::DeleteProductClick() {
 // stops the fill after the whole records, as reading them one by one does.
 // A fill that stops before the last whole record leaves the listing behind
 // the file until a product action fills it again.
+// A file of more products than Quorvane keeps is not listed at all.
 void TMainForm::LoadProductListing() {
     listingBehind_ = false;
     productPlaces_.StartAgain();
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     listingBehind_ = true;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
+    if (const std::int64_t records = WholeRecords(file); records > store::kMaxProducts)
+        throw platform::Error("The product listing is not loaded: " + Files.InventoryDat + " holds " +
+                              platform::GroupedDigits(records) + " products, more than the " +
+                              platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
     std::vector<std::string> names;
     auto collect = [&](const char* stored) {
         const std::string_view name = store::StoredBytes(stored, store::product_layout::Product);

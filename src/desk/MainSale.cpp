@@ -107,17 +107,18 @@ void TMainForm::InvoiceDeskToBuffer() {
     InvoiceBuffer.LineIndex = LineIndex;
 }
 
+// A print to a file offers the invoice's PDF name in the export folder.
 void TMainForm::PrintInvoiceClick() {
-    if (!W.OptionsForm->PrintDialog1->Execute()) return;
+    if (!W.OptionsForm->PrintDialog1->Execute(InvoicePdfName())) return;
     W.InvoiceForm->LayoutInvoice();
     W.InvoiceForm->Invoice->Print(Caption());
 }
 
 void TMainForm::OptionsSettingsClick() { W.OptionsForm->ShowModal(); }
 
-// The file and the folder are named after the customer as the boxes stand. A
-// name that would reach outside the export folder is refused like any file
-// that cannot be created, before anything is written.
+// The files and the folder are named after the customer as the boxes
+// stand. A name that would reach outside the export folder is refused like
+// any file that cannot be created, before anything is written.
 void TMainForm::ExportInvoice() {
     const settings::TOptionsForm& options = *W.OptionsForm;
     if (!options.EmailInvoiceOn() && !options.CustomerFolderOn()) return;
@@ -126,28 +127,58 @@ void TMainForm::ExportInvoice() {
     if (LeavesExportFolder(name))
         throw platform::CannotCreateFile(options.EmailInvoiceOn() ? folder + ".rtf" : folder);
     if (options.EmailInvoiceOn()) {
-        const std::string rtfFile = ExportFileFor(folder, FoundPosition);
-        W.InvoiceForm->Invoice->SaveToFile(rtfFile);
-        ExportedFiles[FoundPosition] = rtfFile;
+        const std::string stem = ExportStemFor(folder);
+        W.InvoiceForm->Invoice->SaveToFile(stem + ".rtf");
+        ExportedFiles[FoundPosition].insert(stem + ".rtf");
+        ExportInvoicePdf(stem + ".pdf");
     }
     if (options.CustomerFolderOn()) platform::MakeFolderLasting(folder);
+}
+
+// The sale is stored by now: a PDF that fails says so, and what failed.
+void TMainForm::ExportInvoicePdf(const std::string& path) {
+    try {
+        W.InvoiceForm->Invoice->SaveToPdf(path, Caption());
+    } catch (const std::exception& error) {
+        throw platform::Error("The invoice is saved to the database, but its PDF could not be written: " +
+                              std::string(error.what()));
+    }
+    ExportedFiles[FoundPosition].insert(path);
+}
+
+std::string TMainForm::InvoicePdfName() const {
+    const std::string name = FirstName->Text() + LastName->Text();
+    return LeavesExportFolder(name) ? "" : ExportStemFor(Files.ExportFolder + "/" + name) + ".pdf";
+}
+
+std::string TMainForm::SaveInvoicePdf(std::string path) {
+    if (path.empty()) path = InvoicePdfName();
+    if (path.empty())
+        throw platform::CannotCreateFile(Files.ExportFolder + "/" + FirstName->Text() + LastName->Text() + ".pdf");
+    W.InvoiceForm->LayoutInvoice();
+    W.InvoiceForm->Invoice->SaveToPdf(path, Caption());
+    if (FoundPosition > 0) ExportedFiles[FoundPosition].insert(path);
+    return path;
 }
 
 // The customer's name when nothing has it yet, or when it is this invoice's
 // own export of this run; otherwise the invoice number joins the name, and a
 // count after it when even that name is taken. No export replaces a file
-// that another invoice's export, or anything else, left there.
-std::string TMainForm::ExportFileFor(const std::string& base, int number) const {
-    const auto own = ExportedFiles.find(number);
+// that another invoice's export, or anything else, left there. The
+// rich-text file and the PDF keep one name between them.
+std::string TMainForm::ExportStemFor(const std::string& base) const {
+    const auto own = FoundPosition > 0 ? ExportedFiles.find(FoundPosition) : ExportedFiles.end();
     auto usable = [&](const std::string& path) {
-        if (own != ExportedFiles.end() && own->second == path) return true;
+        if (own != ExportedFiles.end() && own->second.contains(path)) return true;
         return !platform::Files().Exists(path) && !platform::Files().IsFolder(path);
     };
-    if (usable(base + ".rtf")) return base + ".rtf";
-    const std::string numbered = base + "-" + std::to_string(number);
-    if (usable(numbered + ".rtf")) return numbered + ".rtf";
-    return ledger::FirstUsableNumbered(numbered + "-", ".rtf", own != ExportedFiles.end() ? own->second : "",
-                                       usable);
+    auto bothUsable = [&](const std::string& stem) { return usable(stem + ".rtf") && usable(stem + ".pdf"); };
+    if (bothUsable(base)) return base;
+    // A new sale not yet recorded shows the number last counted.
+    const std::string numbered = base + "-" + std::to_string(FoundPosition > 0 ? FoundPosition : InvoiceNumber);
+    if (bothUsable(numbered)) return numbered;
+    auto mine = [&](const std::string& path) { return own != ExportedFiles.end() && own->second.contains(path); };
+    return ledger::FirstUsableNumbered(numbered + "-", {".rtf", ".pdf"}, mine, bothUsable);
 }
 
 }  // namespace desk

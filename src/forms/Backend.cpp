@@ -18,4 +18,8 @@ ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons
     return current->Message(type, text, buttons, defaultButton);
 }
 
+bool ComposeMail(const std::string& subject, const std::string& attachment) {
+    return current->ComposeMail(subject, attachment);
+}
+
 }  // namespace forms

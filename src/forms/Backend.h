@@ -52,6 +52,12 @@ public:
     virtual bool RunPrintDialog(PrintDialog& dialog) = 0;
     // Prints the rich edit's lines in its font as one job under the title.
     virtual void Print(const std::string& title, const RichEdit& text) = 0;
+    // The rich edit's lines laid out on pages as Print lays them out, as
+    // the bytes of a PDF document under the title, its fonts embedded.
+    virtual std::string PdfDocument(const std::string& title, const RichEdit& text) = 0;
+    // Opens the desktop's mail composer on a new message with the subject
+    // and the file attached; false when no mail program is set up.
+    virtual bool ComposeMail(const std::string& subject, const std::string& attachment) = 0;
 };
 
 // The backend in use. Set once before any form is created.
@@ -66,5 +72,9 @@ void SetApplicationTitle(std::string title);
 // a button is Cancel where there is one.
 ModalResult MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                        ModalResult defaultButton = ModalResult::Ok);
+
+// A new message in the desktop's mail composer with the file attached;
+// false when no mail program is set up.
+bool ComposeMail(const std::string& subject, const std::string& attachment);
 
 }  // namespace forms

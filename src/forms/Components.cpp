@@ -58,6 +58,9 @@ FileDialog::FileDialog(Control* parent, std::string name, DialogKind kind)
 
 bool FileDialog::Execute() { return CurrentBackend()->RunFileDialog(*this); }
 
-bool PrintDialog::Execute() { return CurrentBackend()->RunPrintDialog(*this); }
+bool PrintDialog::Execute(std::string printFileName) {
+    PrintFileName = std::move(printFileName);
+    return CurrentBackend()->RunPrintDialog(*this);
+}
 
 }  // namespace forms

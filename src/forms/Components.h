@@ -60,9 +60,10 @@ public:
     std::vector<MenuItem*> Items() const;
 };
 
-enum class DialogKind { Open, Save };
+// A folder dialog chooses a folder, which it gives as its FileName.
+enum class DialogKind { Open, Save, Folder };
 
-// An open or save dialog. Execute returns true when the user chose a file.
+// An open, save or folder dialog. Execute returns true when the user chose one.
 class FileDialog : public Control {
 public:
     FileDialog(Control* parent, std::string name, DialogKind kind);
@@ -82,7 +83,10 @@ class PrintDialog : public Control {
 public:
     using Control::Control;
     bool IsVisual() const override { return false; }
-    bool Execute();
+    // The file offered where the dialog prints to a file: the path given,
+    // or the window system's own choice when it is empty.
+    bool Execute(std::string printFileName = "");
+    std::string PrintFileName;
 };
 
 }  // namespace forms

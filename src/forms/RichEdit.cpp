@@ -34,8 +34,8 @@ std::string RichEdit::PlainText() const {
     return text;
 }
 
-void RichEdit::LoadFromFile(const std::string& path) {
-    RtfText text = ReadRtfStyledFile(path);
+void RichEdit::LoadFromFile(const std::string& path, std::int64_t maxBytes) {
+    RtfText text = ReadRtfStyledFile(path, maxBytes);
     lines_ = std::move(text.Lines);
     styles_ = std::move(text.Styles);
     if (!styles_.empty()) styles_.resize(lines_.size());
@@ -61,19 +61,30 @@ void RichEdit::SetSelection(int start, int length) {
 
 void RichEdit::Print(const std::string& title) const { CurrentBackend()->Print(title, *this); }
 
+namespace {
+
 // An earlier file of that name is replaced only once the new document is
 // whole on the disk; one that cannot be created there fails with "Cannot
 // create file %s", nothing written.
-void RichEdit::SaveToFile(const std::string& path) const {
-    const std::string rtf = RtfDocument(lines_, font_);
+void SaveDocument(const std::string& path, const std::string& bytes) {
     std::optional<platform::FileReplacement> file;
     try {
         file.emplace(path);
     } catch (const platform::InOutError&) {
         throw platform::CannotCreateFile(path);
     }
-    file->Write(rtf);
+    file->Write(bytes);
     file->Commit();
+}
+
+}  // namespace
+
+void RichEdit::SaveToFile(const std::string& path) const { SaveDocument(path, RtfDocument(lines_, font_)); }
+
+// Laid out before anything is written, so that a layout that fails leaves
+// the earlier file as it was.
+void RichEdit::SaveToPdf(const std::string& path, const std::string& title) const {
+    SaveDocument(path, CurrentBackend()->PdfDocument(title, *this));
 }
 
 }  // namespace forms

@@ -1,6 +1,8 @@
 #pragma once
 // A rich-text edit box holding plain lines in one font, or the lines of a
 // loaded document with the look of its characters.
+#include <cstdint>
+
 #include "Control.h"
 #include "TextStyle.h"
 
@@ -23,9 +25,10 @@ public:
     // The lines joined by line breaks, as a plain text.
     std::string PlainText() const;
     // Reads a rich-text file into the lines, replacing them only once it has
-    // been read whole; "Cannot open file %s" when it cannot be opened. The
-    // document's formatting comes along in Styles().
-    void LoadFromFile(const std::string& path);
+    // been read whole; "Cannot open file %s" when it cannot be opened, and
+    // platform::FileTooLarge, with nothing replaced, for a file larger than
+    // maxBytes. The document's formatting comes along in Styles().
+    void LoadFromFile(const std::string& path, std::int64_t maxBytes);
     // The runs of each line as the loaded document formats them; empty when
     // the lines are plain (set or added by the program, or typed).
     const LineStyles& Styles() const { return styles_; }
@@ -48,6 +51,9 @@ public:
     // Saves the lines in the box's font as a rich-text file, replacing one of
     // that name; "Cannot create file %s" when it cannot be created.
     void SaveToFile(const std::string& path) const;
+    // Saves the lines as Print lays them out, under the title, as a PDF
+    // file, by the same rule.
+    void SaveToPdf(const std::string& path, const std::string& title) const;
 
     // The backend reports the text the user has edited into the box.
     void UserEdited(std::vector<std::string> lines) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -307,16 +308,18 @@ RtfText RtfStyledLines(const std::string& rtf) {
 
 std::vector<std::string> RtfLines(const std::string& rtf) { return RtfStyledLines(rtf).Lines; }
 
-RtfText ReadRtfStyledFile(const std::string& path) {
+RtfText ReadRtfStyledFile(const std::string& path, std::int64_t maxBytes) {
     std::string bytes;
     try {
-        bytes = platform::ReadWholeFile(path);
+        bytes = platform::ReadWholeFile(path, maxBytes);
     } catch (const platform::InOutError&) {
         throw platform::CannotOpenFile(path);
     }
     return RtfStyledLines(bytes);
 }
 
-std::vector<std::string> ReadRtfFile(const std::string& path) { return ReadRtfStyledFile(path).Lines; }
+std::vector<std::string> ReadRtfFile(const std::string& path) {
+    return ReadRtfStyledFile(path, std::numeric_limits<std::int64_t>::max()).Lines;
+}
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 // tab characters, Windows-1252 and Unicode characters as UTF-8; and the
 // look of its characters (font, size, bold, italic, underline, colour).
 // Document information, pictures and every other destination are left out.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct RtfText {
 
 // The lines of a document given as bytes, with their styles.
 RtfText RtfStyledLines(const std::string& rtf);
-// The same from a file; "Cannot open file %s" when it cannot be opened or read.
-RtfText ReadRtfStyledFile(const std::string& path);
+// The same from a file; "Cannot open file %s" when it cannot be opened or
+// read, platform::FileTooLarge when it is larger than maxBytes.
+RtfText ReadRtfStyledFile(const std::string& path, std::int64_t maxBytes);
 
 // The plain lines of a document given as bytes.
 std::vector<std::string> RtfLines(const std::string& rtf);

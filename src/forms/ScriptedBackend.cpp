@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Controls.h"
 #include "Form.h"
+#include "platform/Programs.h"
 
 namespace forms {
 
@@ -84,6 +85,22 @@ bool ScriptedBackend::RunPrintDialog(PrintDialog&) {
 
 void ScriptedBackend::Print(const std::string& title, const RichEdit& text) {
     Printed.push_back({title, text.Lines(), text.Font()});
+}
+
+std::string ScriptedBackend::StandInPdf(const std::string& title, const std::vector<std::string>& lines) {
+    std::string bytes = "PDF stand-in: " + title + "\n";
+    for (const std::string& line : lines) bytes += line + "\n";
+    return bytes;
+}
+
+std::string ScriptedBackend::PdfDocument(const std::string& title, const RichEdit& text) {
+    Pdfs.push_back({title, text.Lines(), text.Font()});
+    return PdfWriter ? PdfWriter(title, text) : StandInPdf(title, text.Lines());
+}
+
+bool ScriptedBackend::ComposeMail(const std::string& subject, const std::string& attachment) {
+    Mails.push_back({subject, attachment});
+    return platform::ComposeMail(subject, attachment, std::nullopt);
 }
 
 }  // namespace forms

@@ -1,7 +1,8 @@
 #pragma once
 // The backend for tests. Message boxes and dialogs are answered from a script
 // and recorded; modal forms are handed to a callback; timers fire when the
-// test says so; printed documents are recorded with their title and lines.
+// test says so; printed documents are recorded with their title and lines,
+// and so are the PDF documents made and the mail composers opened.
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,6 +24,10 @@ struct PrintedDocument {
     std::string Title;
     std::vector<std::string> Lines;
     forms::Font Font;
+};
+
+struct ComposedMail {
+    std::string Subject, Attachment;
 };
 
 class ScriptedBackend : public Backend {
@@ -51,6 +56,11 @@ public:
     // unless the callback closed it itself.
     void WhenShown(const std::string& formName, std::function<void(Form&)> callback);
 
+    // Makes the bytes of each PDF document; unset, a stand-in is made (see
+    // StandInPdf), so tests need no window system to save one.
+    std::function<std::string(const std::string& title, const RichEdit& text)> PdfWriter;
+    static std::string StandInPdf(const std::string& title, const std::vector<std::string>& lines);
+
     // Fires enabled timers, oldest enabling first, until none is enabled or
     // the rounds are used up; returns how many fired.
     int FireTimers(int maxRounds = 100);
@@ -61,6 +71,10 @@ public:
     std::vector<std::string> ModalForms;  // names, in the order shown
     std::vector<FileDialog*> FileDialogs;
     std::vector<PrintedDocument> Printed;
+    std::vector<PrintedDocument> Pdfs;
+    // Each is also handed to the system's xdg-email, found on PATH (a test
+    // puts a stand-in there), and waited for until it ends.
+    std::vector<ComposedMail> Mails;
     Control* Focused = nullptr;
     bool Terminated = false;
     // The values a gauge showed, in order: the last kGaugeHistory at least,
@@ -82,6 +96,8 @@ public:
     bool RunFileDialog(FileDialog& dialog) override;
     bool RunPrintDialog(PrintDialog& dialog) override;
     void Print(const std::string& title, const RichEdit& text) override;
+    std::string PdfDocument(const std::string& title, const RichEdit& text) override;
+    bool ComposeMail(const std::string& subject, const std::string& attachment) override;
 
 private:
     std::deque<ModalResult> answers_;

@@ -5,6 +5,8 @@
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "platform/Ansi.h"
+#include "platform/Convert.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "settings/Options.h"
 
@@ -58,7 +60,14 @@ void THelpForm::FindHelpTopic() {
     const int topicLength = static_cast<int>(platform::CharCount(HelpTopic));
     // Named by its full path, so a data folder that cannot be made current
     // still never reads a document of the same name elsewhere.
-    HelpViewer->LoadFromFile(dataFolder.empty() ? kDocumentName : dataFolder + "/" + kDocumentName);
+    const std::string document = dataFolder.empty() ? kDocumentName : dataFolder + "/" + kDocumentName;
+    try {
+        HelpViewer->LoadFromFile(document, kMaxDocumentBytes);
+    } catch (const platform::FileTooLarge&) {
+        throw platform::Error("Cannot open file " + document + ": it is larger than " +
+                              platform::GroupedDigits(kMaxDocumentBytes) +
+                              " bytes, the largest help document Quorvane reads.");
+    }
 
     const std::string text = HelpViewer->PlainText();
     const std::size_t found = text.find(HelpTopic);

@@ -1,6 +1,7 @@
 #pragma once
 // THelpForm, the information index: the help document in a read-only viewer,
 // with the heading of the topic asked for selected.
+#include <cstdint>
 #include <string>
 
 #include "desk/Windows.h"
@@ -34,6 +35,10 @@ public:
     void FindHelpTopic();
 
     static constexpr const char* kDocumentName = "Quorhelp.rtf";
+    // The largest help document read: over two hundred times the one that
+    // ships, room for a rewrite with pictures; a larger file is refused
+    // before it is read.
+    static constexpr std::int64_t kMaxDocumentBytes = 4 * 1024 * 1024;
 
 private:
     desk::Windows& W;

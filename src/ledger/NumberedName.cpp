@@ -30,9 +30,10 @@ std::optional<int> NumberIn(std::string_view name, std::size_t prefix, std::stri
     return number >= 2 ? std::optional(number) : std::nullopt;
 }
 
-// The numbers under which the folder holds something other than a link, as
-// a flag for each number from 0 to the highest.
-std::vector<bool> NumbersTaken(const std::string& stem, const std::string& extension) {
+// The numbers under which the folder holds something other than a link
+// that is not mine, as a flag for each number from 0 to the highest.
+std::vector<bool> NumbersTaken(const std::string& stem, const std::vector<std::string>& extensions,
+                               const std::function<bool(const std::string&)>& mine) {
     const std::size_t slash = stem.find_last_of('/');
     const std::string prefix = slash == std::string::npos ? stem : stem.substr(slash + 1);
     std::vector<bool> taken;
@@ -40,26 +41,27 @@ std::vector<bool> NumbersTaken(const std::string& stem, const std::string& exten
     if (!entries) return taken;
     for (const platform::FolderEntry& entry : *entries) {
         if (entry.Link) continue;
-        const auto number = NumberIn(entry.Name, prefix.size(), extension);
-        if (!number || *number > kMostNumbered) continue;
-        if (static_cast<std::size_t>(*number) >= taken.size()) taken.resize(static_cast<std::size_t>(*number) + 1);
-        taken[static_cast<std::size_t>(*number)] = true;
+        for (const std::string& extension : extensions) {
+            const auto number = NumberIn(entry.Name, prefix.size(), extension);
+            if (!number || *number > kMostNumbered) continue;
+            if (mine(stem + entry.Name.substr(prefix.size()))) continue;
+            if (static_cast<std::size_t>(*number) >= taken.size()) taken.resize(static_cast<std::size_t>(*number) + 1);
+            taken[static_cast<std::size_t>(*number)] = true;
+        }
     }
     return taken;
 }
 
 }  // namespace
 
-std::string FirstUsableNumbered(const std::string& stem, const std::string& extension, const std::string& mine,
-                                const std::function<bool(const std::string&)>& usable) {
-    const std::vector<bool> taken = NumbersTaken(stem, extension);
-    const std::optional<int> mineNumber =
-        mine.starts_with(stem) ? NumberIn(mine, stem.size(), extension) : std::nullopt;
+std::string FirstUsableNumbered(const std::string& stem, const std::vector<std::string>& extensions,
+                                const std::function<bool(const std::string& path)>& mine,
+                                const std::function<bool(const std::string& numbered)>& usable) {
+    const std::vector<bool> taken = NumbersTaken(stem, extensions, mine);
     for (int k = 2;; ++k) {
-        const bool skip = static_cast<std::size_t>(k) < taken.size() && taken[static_cast<std::size_t>(k)];
-        if (skip && k != mineNumber) continue;
-        std::string path = stem + std::to_string(k) + extension;
-        if (usable(path)) return path;
+        if (static_cast<std::size_t>(k) < taken.size() && taken[static_cast<std::size_t>(k)]) continue;
+        std::string numbered = stem + std::to_string(k);
+        if (usable(numbered)) return numbered;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "ReportFile.h"
 #include "platform/Ansi.h"
 #include "platform/Convert.h"
 #include "platform/Errors.h"
@@ -95,6 +96,11 @@ void SalesTally::AddLine(const char* stored, int k, const Key& key, std::uint64_
         Add(row, quantity, amount);
         return;
     }
+    // No larger report could be saved or opened again.
+    if (sums_.size() >= static_cast<std::size_t>(kMaxReportRows))
+        throw platform::Error("The sales report stops here: it would hold more than the " +
+                              platform::GroupedDigits(kMaxReportRows) + " product rows of the largest " +
+                              kSalesReportFile.Kind + " Quorvane writes.");
     AddRow(key, hash,
            {Text(store::StoredBytes(stored, L::LineProduct(k))), Text(quantity),
             Text(store::StoredBytes(stored, L::LinePrice(k))), Text(amount)});

@@ -22,7 +22,7 @@ public:
     // row of its product and price, or as a new row with its texts as
     // stored. A quantity or an amount that does not convert, or a sum beyond
     // what a row can hold, stops it there: the units cell is written before
-    // the money is read.
+    // the money is read. So does a new row beyond kMaxReportRows.
     void AddLines(const char* stored, int lines);
 
     // The row that the next new product takes.

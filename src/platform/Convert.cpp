@@ -24,4 +24,15 @@ std::int32_t StrToInt(const std::string& text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::string GroupedDigits(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    const std::size_t start = value < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, start);
+    for (std::size_t i = start; i < digits.size(); ++i) {
+        if (i > start && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 }  // namespace platform

@@ -9,4 +9,7 @@ namespace platform {
 // Throws "'%s' is not a valid integer value".
 std::int32_t StrToInt(const std::string& text);
 
+// A count for a message, its digits grouped in threes: 1,000,000.
+std::string GroupedDigits(std::int64_t value);
+
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "Convert.h"
+
 namespace platform {
 
 namespace {
@@ -68,6 +70,9 @@ ConvertError ConvertError::NotInteger(const std::string& text) {
 ConvertError ConvertError::NotFloat(const std::string& text) {
     return ConvertError("'" + text + "' is not a valid floating point value");
 }
+
+FileTooLarge::FileTooLarge(const std::string& path, std::int64_t maxBytes)
+    : Error(path + " is larger than " + GroupedDigits(maxBytes) + " bytes"), maxBytes_(maxBytes) {}
 
 Error CannotOpenFile(const std::string& path) { return Error("Cannot open file " + path); }
 Error CannotCreateFile(const std::string& path) { return Error("Cannot create file " + path); }

@@ -1,6 +1,7 @@
 #pragma once
 // The errors the system reports to the user. Each carries the system's own
 // text; a handler catches Error and shows what() in an error box.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,16 @@ public:
     using Error::Error;
     static ConvertError NotInteger(const std::string& text);
     static ConvertError NotFloat(const std::string& text);
+};
+
+// A file larger than the most the program reads of its kind.
+class FileTooLarge : public Error {
+public:
+    FileTooLarge(const std::string& path, std::int64_t maxBytes);
+    std::int64_t MaxBytes() const { return maxBytes_; }
+
+private:
+    std::int64_t maxBytes_;
 };
 
 // "Cannot open file %s", "Cannot create file %s", "List index out of bounds (%d)".

@@ -1,5 +1,7 @@
 #include "File.h"
 
+#include <limits>
+
 #include "Errors.h"
 
 namespace platform {
@@ -56,11 +58,19 @@ void File::Close() {
 }
 
 std::string ReadWholeFile(const std::string& path) {
+    return ReadWholeFile(path, std::numeric_limits<std::int64_t>::max());
+}
+
+std::string ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
     File file(path, OpenMode::Read);
+    if (file.Size() > maxBytes) throw FileTooLarge(path, maxBytes);
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(file.Size()));
     char block[65536];
-    for (std::size_t n; (n = file.Read(block, sizeof block)) > 0;) bytes.append(block, n);
+    for (std::size_t n; (n = file.Read(block, sizeof block)) > 0;) {
+        if (static_cast<std::int64_t>(bytes.size() + n) > maxBytes) throw FileTooLarge(path, maxBytes);
+        bytes.append(block, n);
+    }
     file.Close();
     return bytes;
 }

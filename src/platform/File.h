@@ -40,6 +40,10 @@ private:
 
 // The whole content of a file.
 std::string ReadWholeFile(const std::string& path);
+// The same of a file that may hold at most maxBytes: a larger one fails with
+// FileTooLarge before its bytes are read, and so does one that grows past
+// the bound while it is read.
+std::string ReadWholeFile(const std::string& path, std::int64_t maxBytes);
 // The folder that holds the path ("." for a bare name).
 std::string FolderOf(const std::string& path);
 

@@ -5,8 +5,9 @@
 // widget per control, the menus), WidgetSync.cpp (model to widget, only what
 // changed), ControlKinds.h (the table of control kinds: the widget, the user's
 // input and the content of each, in DisplayKinds.cpp, ButtonKinds.cpp,
-// TextKinds.cpp, ListKinds.cpp and GridKind.cpp), Dialogs.cpp (message boxes,
-// file dialogs), Printing.cpp.
+// TextKinds.cpp, ListKinds.cpp and GridKind.cpp; list boxes and grids show
+// their control's own entries and cells through ListModel.h and GridModel.h),
+// Dialogs.cpp (message boxes, file dialogs), Printing.cpp.
 #include <QApplication>
 #include <QPointer>
 #include <QPrinter>
@@ -28,7 +29,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-class QTableWidget;
+class QTableView;
 
 namespace qtui {
 
@@ -61,12 +62,10 @@ public:
 
     // --- model to widget (WidgetSync.cpp) ---
     void Changed(forms::Control& control, forms::Change what, int index);
+    // A grid's cell (GridKind.cpp).
     void CellChanged(forms::StringGrid& grid, int col, int row);
     // Copies what changed of the control into its widget: all of it at first.
     void Sync(forms::Control& control, QWidget* widget, forms::Change what = forms::Change::All, int index = -1);
-    // A grid's shape and selection (GridKind.cpp): the shape it was last drawn
-    // with is kept here.
-    void SyncGrid(forms::StringGrid& grid, QTableWidget* table, forms::Change what);
     void SyncMenuItem(forms::MenuItem& item, forms::Change what = forms::Change::All);
     void Focus(forms::Control& control);
     void TimerChanged(forms::Timer& timer);
@@ -77,7 +76,10 @@ public:
     bool RunFileDialog(forms::FileDialog& dialog);
     bool RunPrintDialog(forms::PrintDialog& dialog);
     void Print(const std::string& title, const forms::RichEdit& text);
+    std::string PdfDocument(const std::string& title, const forms::RichEdit& text);
     std::string pdfPath;
+    // The class of the windows, as the launcher names it; empty: the title.
+    QString windowClass;
 
     // True while the model is being copied into the widgets: their signals
     // then are not the user's.
@@ -104,12 +106,12 @@ private:
     std::unordered_map<const QObject*, forms::Control*> doubleClickOf_;
     std::unordered_map<const forms::Control*, std::unique_ptr<QTimer>> timers_;
     std::unordered_set<const forms::Control*> firing_;
-    // The shape each grid widget was last drawn with; a new shape redraws every cell.
-    struct GridShape {
-        int Cols = -1, Rows = -1, FixedCols = -1, FixedRows = -1;
-        bool operator==(const GridShape&) const = default;
-    };
-    std::unordered_map<const QObject*, GridShape> gridShapes_;
+    // The grid whose cell changed last, and its view: a report sets its
+    // cells one after another.
+    struct {
+        const forms::StringGrid* Grid = nullptr;
+        QPointer<QTableView> View;
+    } lastGrid_;
     std::vector<QPointer<QWidget>> doomed_;
     std::unique_ptr<InputFilter> input_;
     forms::Form* mainForm_ = nullptr;
@@ -117,9 +119,6 @@ private:
     bool endRequested_ = false;
     int syncing_ = 0;
 
-    void SyncGridShape(forms::StringGrid& grid, QTableWidget* table);
-    void DrawNewCells(forms::StringGrid& grid, QTableWidget* table);
-    void SyncGridSelection(forms::StringGrid& grid, QTableWidget* table);
     void SyncForm(forms::Form& form, FormWindow& window, forms::Change what = forms::Change::All);
     void EndProgram();
 };

@@ -1,4 +1,4 @@
-// Message boxes and the open and save dialogs.
+// Message boxes and the open, save and folder dialogs.
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -92,6 +92,10 @@ bool QtBackend::Impl::RunFileDialog(forms::FileDialog& dialog) {
     // A name typed for a file that is not there is the caller's to report
     // ("File not found"), not the dialog's to refuse.
     box.setFileMode(QFileDialog::AnyFile);
+    if (dialog.Kind() == forms::DialogKind::Folder) {
+        box.setFileMode(QFileDialog::Directory);
+        box.setOption(QFileDialog::ShowDirsOnly);
+    }
     box.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
     const QStringList filters = NameFiltersOf(dialog.Filter);
     if (!filters.isEmpty()) box.setNameFilters(filters);

@@ -1,10 +1,12 @@
-// The string grid: its table widget, the user's picks of a cell, and the
-// model's shape, selection and cells copied into the table.
+// The string grid: its table view over the grid's own cells (GridModel.h),
+// the user's picks of a cell, and the grid's shape and selection copied into
+// the view.
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "CellTips.h"
 #include "ControlKinds.h"
+#include "GridModel.h"
 #include "InputFilter.h"
 #include "SyncText.h"
 #include "forms/StringGrid.h"
@@ -18,19 +20,12 @@ using Impl = QtBackend::Impl;
 
 constexpr int kGridLine = 1;
 
-// A grid with one fixed row and no fixed column shows that row as its header.
-bool HeaderRowOf(const forms::StringGrid& grid) { return grid.FixedRows() == 1 && grid.FixedCols() == 0; }
-
-bool IsFixedCell(const forms::StringGrid& grid, int col, int row) {
-    return col < grid.FixedCols() || row < grid.FixedRows();
-}
-
 Qt::ScrollBarPolicy Policy(bool shown) { return shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
 
 // The selected cell is highlighted only while the grid has the focus until
 // the user picks a cell: from then on the picked cell stays marked, in a
 // paler colour, while the user works elsewhere (Undo acts on that line).
-void ShowSelectionUnfocused(QTableWidget* table, bool shown) {
+void ShowSelectionUnfocused(QTableView* table, bool shown) {
     const char* const kShown = "quorvaneSelectionShown";
     if (table->property(kShown).toBool() == shown && table->property(kShown).isValid()) return;
     table->setProperty(kShown, shown);
@@ -44,7 +39,7 @@ void ShowSelectionUnfocused(QTableWidget* table, bool shown) {
     table->setPalette(palette);
 }
 
-void SetUpHeaders(QTableWidget* table) {
+void SetUpHeaders(QTableView* table) {
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
     for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
@@ -58,52 +53,11 @@ void SetUpHeaders(QTableWidget* table) {
     }
 }
 
-struct StringGridKind : KindOf<forms::StringGrid, QTableWidget> {
-    static QTableWidget* Build(QWidget* parent) {
-        auto* table = new QTableWidget(parent);
-        SetUpHeaders(table);
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->setSelectionBehavior(QAbstractItemView::SelectItems);
-        table->setWordWrap(false);
-        table->setTextElideMode(Qt::ElideRight);
-        table->setItemDelegate(new CellTipDelegate(table));
-        table->setCornerButtonEnabled(false);
-        table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        ShowSelectionUnfocused(table, false);
-        return table;
-    }
-    static void Connect(Impl& impl, forms::StringGrid& grid, QTableWidget* table) {
-        auto pick = [&impl, &grid, table](int row, int col) {
-            if (impl.Syncing() || row < 0 || col < 0 || IsFixedCell(grid, col, row)) return;
-            ShowSelectionUnfocused(table, true);
-            grid.Select(col, row);
-            grid.Click();
-        };
-        QObject::connect(table, &QTableWidget::cellClicked, table, pick);
-        QObject::connect(table, &QTableWidget::currentCellChanged, table, [table, &grid, pick](int row, int col) {
-            if (InputFilter::MovedByKeys(table) && (row != grid.Row() || col != grid.Col())) pick(row, col);
-        });
-        QObject::connect(table, &QTableWidget::cellDoubleClicked, table, [&impl, &grid] {
-            if (!impl.Syncing()) grid.DblClick();
-        });
-    }
-    static void Sync(Impl& impl, forms::StringGrid& grid, QTableWidget* table, Change what, int) {
-        impl.SyncGrid(grid, table, what);
-    }
-};
+// Its cells come from the grid itself, as it draws them.
+GridModel* ModelOf(QTableView* table) { return static_cast<GridModel*>(table->model()); }
 
-}  // namespace
-
-std::vector<KindEntry> GridKinds() { return {Bind<StringGridKind>()}; }
-
-void QtBackend::Impl::SyncGrid(forms::StringGrid& grid, QTableWidget* table, forms::Change what) {
-    if (Covers(what, Change::Shape)) SyncGridShape(grid, table);
-    if (Covers(what, Change::Shape) || what == Change::Selection) SyncGridSelection(grid, table);
-}
-
-void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table) {
-    table->setColumnCount(std::max(0, grid.ColCount()));
-    table->setRowCount(std::max(0, grid.RowCount()));
+void SyncGridShape(forms::StringGrid& grid, QTableView* table) {
+    ModelOf(table)->FollowShape();
     // A grid's column width and row height leave out its one-pixel grid line,
     // which Qt draws inside each cell: the line is added, so the cells keep
     // their full size and a grid fills the bounds laid out for it.
@@ -123,61 +77,70 @@ void QtBackend::Impl::SyncGridShape(forms::StringGrid& grid, QTableWidget* table
     if (header->isVisible() != headed) header->setVisible(headed);
     if (headed) header->setFixedHeight(grid.DefaultRowHeight() + kGridLine);
     if (grid.RowCount() > 0) table->setRowHidden(0, headed);
-    DrawNewCells(grid, table);
 }
 
-// Cells set outside the grid were not drawn: those the new shape shows are
-// drawn now. A grid that grows redraws only what it grew by.
-void QtBackend::Impl::DrawNewCells(forms::StringGrid& grid, QTableWidget* table) {
-    const GridShape shape{grid.ColCount(), grid.RowCount(), grid.FixedCols(), grid.FixedRows()};
-    GridShape& drawn = gridShapes_[table];
-    if (drawn == shape) return;
-    const bool grown = drawn.FixedCols == shape.FixedCols && drawn.FixedRows == shape.FixedRows;
-    const int oldCols = grown ? std::max(0, drawn.Cols) : 0, oldRows = grown ? std::max(0, drawn.Rows) : 0;
-    drawn = shape;
-    const int firstRow = oldCols >= grid.ColCount() ? oldRows : 0;
-    for (int row = firstRow; row < grid.RowCount(); ++row)
-        for (int col = row < oldRows ? oldCols : 0; col < grid.ColCount(); ++col) CellChanged(grid, col, row);
-}
-
-void QtBackend::Impl::SyncGridSelection(forms::StringGrid& grid, QTableWidget* table) {
+void SyncGridSelection(forms::StringGrid& grid, QTableView* table) {
     const bool selectable = grid.Col() >= grid.FixedCols() && grid.Row() >= grid.FixedRows() &&
                             grid.Col() < grid.ColCount() && grid.Row() < grid.RowCount();
-    if (selectable) {
-        if (table->currentRow() != grid.Row() || table->currentColumn() != grid.Col())
-            table->setCurrentCell(grid.Row(), grid.Col());
-    } else {
-        table->setCurrentCell(-1, -1);
-    }
+    const QModelIndex current = table->currentIndex();
+    if (!selectable)
+        table->setCurrentIndex({});
+    else if (current.row() != grid.Row() || current.column() != grid.Col())
+        table->setCurrentIndex(table->model()->index(grid.Row(), grid.Col()));
 }
 
+struct StringGridKind : KindOf<forms::StringGrid, QTableView> {
+    static QTableView* Build(QWidget* parent) {
+        auto* table = new QTableView(parent);
+        SetUpHeaders(table);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setSelectionBehavior(QAbstractItemView::SelectItems);
+        table->setWordWrap(false);
+        table->setTextElideMode(Qt::ElideRight);
+        table->setItemDelegate(new CellTipDelegate(table));
+        table->setCornerButtonEnabled(false);
+        table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        ShowSelectionUnfocused(table, false);
+        return table;
+    }
+    static void Connect(Impl& impl, forms::StringGrid& grid, QTableView* table) {
+        // Before the selection's signals: the model brings its own selection.
+        table->setModel(new GridModel(grid, table->palette(), table));
+        auto pick = [&impl, &grid, table](const QModelIndex& cell) {
+            const int row = cell.row(), col = cell.column();
+            if (impl.Syncing() || row < 0 || col < 0 || IsFixedCell(grid, col, row)) return;
+            ShowSelectionUnfocused(table, true);
+            grid.Select(col, row);
+            grid.Click();
+        };
+        QObject::connect(table, &QAbstractItemView::clicked, table, pick);
+        QObject::connect(
+            table->selectionModel(), &QItemSelectionModel::currentChanged, table,
+            [table, &grid, pick](const QModelIndex& current) {
+                if (InputFilter::MovedByKeys(table) && (current.row() != grid.Row() || current.column() != grid.Col()))
+                    pick(current);
+            });
+        QObject::connect(table, &QAbstractItemView::doubleClicked, table, [&impl, &grid] {
+            if (!impl.Syncing()) grid.DblClick();
+        });
+    }
+    static void Sync(Impl&, forms::StringGrid& grid, QTableView* table, Change what, int) {
+        if (Covers(what, Change::Shape)) SyncGridShape(grid, table);
+        if (Covers(what, Change::Shape) || what == Change::Selection) SyncGridSelection(grid, table);
+    }
+};
+
+}  // namespace
+
+std::vector<KindEntry> GridKinds() { return {Bind<StringGridKind>()}; }
+
+// Called for every cell a report sets: the last grid's view is kept at hand.
 void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
-    auto* table = qobject_cast<QTableWidget*>(WidgetOf(grid));
-    if (!table || row >= table->rowCount() || col >= table->columnCount()) return;
-    SyncScope scope(*this);
-    if (row == 0 && HeaderRowOf(grid)) {
-        QTableWidgetItem* head = table->horizontalHeaderItem(col);
-        if (!head) {
-            head = new QTableWidgetItem;
-            table->setHorizontalHeaderItem(col, head);
-        }
-        head->setText(Q(grid.Cell(col, row)));
+    if (&grid != lastGrid_.Grid || !lastGrid_.View) {
+        lastGrid_.Grid = &grid;
+        lastGrid_.View = qobject_cast<QTableView*>(WidgetOf(grid));
     }
-    QTableWidgetItem* item = table->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        if (IsFixedCell(grid, col, row)) {
-            // Not a cell the user can make current, by mouse or by keys;
-            // drawn as a heading, in the normal text colour.
-            item->setFlags(Qt::NoItemFlags);
-            item->setBackground(table->palette().button());
-            item->setForeground(table->palette().buttonText());
-        } else {
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        }
-        table->setItem(row, col, item);
-    }
-    item->setText(Q(grid.Cell(col, row)));
+    if (lastGrid_.View) ModelOf(lastGrid_.View)->CellChanged(col, row);
 }
 
 }  // namespace qtui

@@ -1,18 +1,20 @@
 // The kinds that hold a list of entries: the pick-only drop-down list, the
-// list box and the check list box. Entries are copied into the widget as the
-// model says they changed: appended entries go in alone, a deleted entry
-// comes out alone, and a new selection only moves the current row. A product
-// listing holds thousands of entries; none is compared or rebuilt for a
-// change of one.
+// list box and the check list box. A list box's view reads its entries from
+// the list itself (ListModel.h); the drop-down list's few entries are copied
+// in as the model says they changed: appended entries go in alone, a deleted
+// entry comes out alone. A new selection only moves the current row. A
+// product listing holds thousands of entries; none is compared or rebuilt
+// for a change of one.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 
 #include "CellTips.h"
 #include "ControlKinds.h"
 #include "InputFilter.h"
+#include "ListModel.h"
 #include "SyncText.h"
 #include "forms/Lists.h"
 
@@ -101,75 +103,14 @@ struct ComboBoxKind : KindOf<forms::ComboBox, QComboBox> {
     }
 };
 
-// The entries from first on, put in after the shown ones. A check list's
-// items carry their check mark before they go in: a shown item changed one
-// by one would be laid out again for each.
-void AppendRows(QListWidget* view, const forms::ListControl& list, const forms::CheckListBox* checks, int first) {
-    if (!checks) {
-        view->addItems(TextsOf(list.Items(), static_cast<std::size_t>(first)));
-        return;
-    }
-    for (int i = first; i < list.Count(); ++i) {
-        auto* item = new QListWidgetItem(Q(list.Item(i)));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(checks->Checked(i) ? Qt::Checked : Qt::Unchecked);
-        view->addItem(item);
-    }
-}
-
-void ResetRows(QListWidget* view, const forms::ListControl& list, const forms::CheckListBox* checks) {
-    view->clear();
-    AppendRows(view, list, checks, 0);
-}
-
-bool ShowsItems(const QListWidget* view, const forms::ListControl& list) {
-    if (view->count() != list.Count()) return false;
-    for (int i = 0; i < list.Count(); ++i)
-        if (view->item(i)->text() != Q(list.Item(i))) return false;
-    return true;
-}
-
-void SyncRows(QListWidget* view, const forms::ListControl& list, const forms::CheckListBox* checks, Change what,
-              int index) {
-    switch (what) {
-    case Change::ItemsAdded:
-        if (index == view->count())
-            AppendRows(view, list, checks, index);
-        else
-            ResetRows(view, list, checks);
-        break;
-    case Change::ItemDeleted:
-        if (view->count() == list.Count() + 1 && index >= 0 && index < view->count())
-            delete view->takeItem(index);
-        else
-            ResetRows(view, list, checks);
-        break;
-    case Change::Items:
-        ResetRows(view, list, checks);
-        break;
-    case Change::Checked:
-        if (checks && index >= 0 && index < view->count())
-            view->item(index)->setCheckState(checks->Checked(index) ? Qt::Checked : Qt::Unchecked);
-        break;
-    case Change::All:
-        if (!ShowsItems(view, list))
-            ResetRows(view, list, checks);
-        else if (checks)
-            for (int i = 0; i < checks->Count(); ++i)
-                view->item(i)->setCheckState(checks->Checked(i) ? Qt::Checked : Qt::Unchecked);
-        break;
-    default:
-        break;
-    }
-}
-
-// A list box's rows, its selected row and its colour; checks is the list
-// itself when it is a check list.
-void SyncListBox(QListWidget* view, const forms::ListBox& box, const forms::CheckListBox* checks, Change what,
-                 int index) {
-    SyncRows(view, box, checks, what, index);
+// A list box's rows, its selected row and its colour.
+void SyncListBox(QListView* view, const forms::ListBox& box, Change what, int index) {
+    static_cast<ListModel*>(view->model())->Follow(what, index);
     if (TouchesEntries(what) || what == Change::ItemIndex) {
-        if (view->currentRow() != box.ItemIndex()) view->setCurrentRow(box.ItemIndex());
+        // As a list widget sets its current row: that row alone is selected.
+        if (view->currentIndex().row() != box.ItemIndex())
+            view->selectionModel()->setCurrentIndex(view->model()->index(box.ItemIndex(), 0),
+                                                    QItemSelectionModel::ClearAndSelect);
         if (box.ItemIndex() < 0) view->clearSelection();
     }
     if (Covers(what, Change::Look)) {
@@ -179,9 +120,9 @@ void SyncListBox(QListWidget* view, const forms::ListBox& box, const forms::Chec
     }
 }
 
-struct ListBoxKind : KindOf<forms::ListBox, QListWidget> {
-    static QListWidget* Build(QWidget* parent) {
-        auto* view = new QListWidget(parent);
+struct ListBoxKind : KindOf<forms::ListBox, QListView> {
+    static QListView* Build(QWidget* parent) {
+        auto* view = new QListView(parent);
         // One line of text each: thousands of entries are laid out without
         // measuring each one.
         view->setUniformItemSizes(true);
@@ -189,39 +130,36 @@ struct ListBoxKind : KindOf<forms::ListBox, QListWidget> {
         view->setItemDelegate(new CellTipDelegate(view));
         return view;
     }
-    static void Connect(Impl& impl, forms::ListBox& list, QListWidget* view) {
+    static void Connect(Impl& impl, forms::ListBox& list, QListView* view) { ShowEntries(impl, list, view, nullptr); }
+    static void Sync(Impl&, forms::ListBox& list, QListView* view, Change what, int index) {
+        SyncListBox(view, list, what, index);
+    }
+    // The model before the selection's signals: it brings its own selection.
+    static void ShowEntries(Impl& impl, forms::ListBox& list, QListView* view, forms::CheckListBox* checks) {
+        view->setModel(new ListModel(list, checks, view));
         auto pick = [&list](int row) {
             list.SetItemIndex(row);
             list.Click();
         };
-        QObject::connect(view, &QListWidget::itemClicked, view, [&impl, view, pick](QListWidgetItem* item) {
-            if (!impl.Syncing()) pick(view->row(item));
+        QObject::connect(view, &QAbstractItemView::clicked, view, [&impl, pick](const QModelIndex& entry) {
+            if (!impl.Syncing()) pick(entry.row());
         });
-        QObject::connect(view, &QListWidget::currentRowChanged, view, [&impl, view, &list, pick](int row) {
-            if (!impl.Syncing() && InputFilter::MovedByKeys(view) && row != list.ItemIndex()) pick(row);
-        });
-        QObject::connect(view, &QListWidget::itemDoubleClicked, view, [&impl, &list] {
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                         [&impl, view, &list, pick](const QModelIndex& current) {
+                             if (!impl.Syncing() && InputFilter::MovedByKeys(view) && current.row() != list.ItemIndex())
+                                 pick(current.row());
+                         });
+        QObject::connect(view, &QAbstractItemView::doubleClicked, view, [&impl, &list] {
             if (!impl.Syncing()) list.DblClick();
         });
     }
-    static void Sync(Impl&, forms::ListBox& list, QListWidget* view, Change what, int index) {
-        SyncListBox(view, list, nullptr, what, index);
-    }
 };
 
+// Its marks are the model's: a click on one reaches the list through the model.
 struct CheckListBoxKind : ListBoxKind {
     using Model = forms::CheckListBox;
-    static void Connect(Impl& impl, forms::CheckListBox& checks, QListWidget* view) {
-        ListBoxKind::Connect(impl, checks, view);
-        QObject::connect(view, &QListWidget::itemChanged, view, [&impl, view, &checks](QListWidgetItem* item) {
-            const int row = view->row(item);
-            if (impl.Syncing() || row < 0 || row >= checks.Count()) return;
-            const bool checked = item->checkState() == Qt::Checked;
-            if (checked != checks.Checked(row)) checks.SetChecked(row, checked);
-        });
-    }
-    static void Sync(Impl&, forms::CheckListBox& checks, QListWidget* view, Change what, int index) {
-        SyncListBox(view, checks, &checks, what, index);
+    static void Connect(Impl& impl, forms::CheckListBox& checks, QListView* view) {
+        ShowEntries(impl, checks, view, &checks);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "QtBackend.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QStyleFactory>
 
@@ -8,6 +9,7 @@
 #include "InputFilter.h"
 #include "KeyboardOrder.h"
 #include "LocaleDate.h"
+#include "platform/Programs.h"
 #include "platform/ShortDate.h"
 
 // The pictures are compiled into this static library; they are registered
@@ -15,6 +17,18 @@
 static void InitPictures() { Q_INIT_RESOURCE(resources); }
 
 namespace qtui {
+
+namespace {
+
+// The program's own icon on every window, at each size it is drawn in.
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icon/quorvane-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace
 
 QtBackend::Impl::Impl(int& argc, char** argv) {
     if (!QApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
@@ -26,6 +40,7 @@ QtBackend::Impl::Impl(int& argc, char** argv) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);  // as wide as the 8 point face the bounds were laid out for
     QApplication::setFont(font);
+    QApplication::setWindowIcon(ProgramIcon());
     input_ = std::make_unique<InputFilter>(*this);
 }
 
@@ -57,6 +72,10 @@ QWidget* QtBackend::ClientAreaOf(const forms::Form& form) {
 }
 void QtBackend::Build(forms::Form& form) { impl_->BuildForm(form); }
 void QtBackend::PrintToPdf(const std::string& pdfPath) { impl_->pdfPath = pdfPath; }
+void QtBackend::SetDesktopIdentity(const std::string& windowClass, const std::string& desktopId) {
+    impl_->windowClass = QString::fromStdString(windowClass);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
+}
 
 void QtBackend::Run(forms::Form& mainForm) { impl_->Run(mainForm); }
 void QtBackend::ShowModal(forms::Form& form) { impl_->ShowModal(form); }
@@ -80,5 +99,11 @@ forms::ModalResult QtBackend::Message(forms::MsgType type, const std::string& te
 bool QtBackend::RunFileDialog(forms::FileDialog& dialog) { return impl_->RunFileDialog(dialog); }
 bool QtBackend::RunPrintDialog(forms::PrintDialog& dialog) { return impl_->RunPrintDialog(dialog); }
 void QtBackend::Print(const std::string& title, const forms::RichEdit& text) { impl_->Print(title, text); }
+std::string QtBackend::PdfDocument(const std::string& title, const forms::RichEdit& text) {
+    return impl_->PdfDocument(title, text);
+}
+bool QtBackend::ComposeMail(const std::string& subject, const std::string& attachment) {
+    return platform::ComposeMail(subject, attachment, std::chrono::seconds(10));
+}
 
 }  // namespace qtui

@@ -30,6 +30,10 @@ public:
     void Build(forms::Form& form);
     // From now on print dialogs confirm at once and print jobs go to this PDF file.
     void PrintToPdf(const std::string& pdfPath);
+    // Names the program as its launcher does, so that the desktop matches its
+    // windows to it: the window class (StartupWMClass) and the desktop file's
+    // id (the Wayland app id). Without it the class is the program's title.
+    void SetDesktopIdentity(const std::string& windowClass, const std::string& desktopId);
 
     void Run(forms::Form& mainForm) override;
     void ShowModal(forms::Form& form) override;
@@ -47,6 +51,10 @@ public:
     bool RunFileDialog(forms::FileDialog& dialog) override;
     bool RunPrintDialog(forms::PrintDialog& dialog) override;
     void Print(const std::string& title, const forms::RichEdit& text) override;
+    std::string PdfDocument(const std::string& title, const forms::RichEdit& text) override;
+    // Through xdg-email, waited for a few seconds: a mail program that opens
+    // its window at once ends xdg-email; one still busy then counts as open.
+    bool ComposeMail(const std::string& subject, const std::string& attachment) override;
 
     class Impl;
 

@@ -1,8 +1,10 @@
 // The windows of the forms: building them, the main loop, modal loops,
 // closing, and forgetting a form that goes away.
+#include <QAbstractItemView>
 #include <QMenuBar>
 
 #include "BackendImpl.h"
+#include "ControlModel.h"
 #include "FormWindow.h"
 #include "KeyboardOrder.h"
 
@@ -67,10 +69,11 @@ FormWindow* QtBackend::Impl::BuildForm(forms::Form& form) {
 }
 
 void QtBackend::Impl::Run(forms::Form& mainForm) {
-    // The program's name for the desktop. Not Qt's display name: Qt would add
-    // it to every window title that does not end with it, and a form's
-    // caption is its title as it stands.
-    QApplication::setApplicationName(QString::fromStdString(forms::ApplicationTitle()));
+    // The program's name for the desktop, and so its windows' class. Not Qt's
+    // display name: Qt would add it to every window title that does not end
+    // with it, and a form's caption is its title as it stands.
+    QApplication::setApplicationName(windowClass.isEmpty() ? QString::fromStdString(forms::ApplicationTitle())
+                                                           : windowClass);
     mainForm_ = &mainForm;
     FormWindow* frame = BuildForm(mainForm);
     QWidget* window = frame->Window();
@@ -105,7 +108,7 @@ void QtBackend::Impl::ShowModal(forms::Form& form) {
     FormWindow* frame = BuildForm(form);
     QDialog* dialog = frame->Dialog();
     if (!dialog) return;  // the main form is never modal
-    OrderTabs(form);  // controls may have moved since the form was built
+    OrderTabs(form);      // controls may have moved since the form was built
     QPointer<QDialog> guard(dialog);
     // The form's show step runs once the window is up and its loop turns,
     // so that the step may close it again.
@@ -147,11 +150,18 @@ void QtBackend::Impl::EndProgram() {
     }
     // No main loop (a form shown on its own): close whatever is modal.
     for (auto& [control, entry] : windows_)
-        if (entry.Widget && entry.Frame->Dialog() && entry.Widget->isVisible()) entry.Frame->Dialog()->done(QDialog::Rejected);
+        if (entry.Widget && entry.Frame->Dialog() && entry.Widget->isVisible())
+            entry.Frame->Dialog()->done(QDialog::Rejected);
 }
 
 void QtBackend::Impl::Forget(const forms::Control& control) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(control)))
+        if (auto* reader = dynamic_cast<ControlModel*>(view->model())) {
+            SyncScope scope(*this);
+            reader->Release();
+        }
     widgets_.erase(&control);
+    if (&control == lastGrid_.Grid) lastGrid_ = {};
     actions_.erase(&control);
     if (auto timer = timers_.find(&control); timer != timers_.end()) {
         // Its own timeout may be what destroys the timer.
@@ -165,10 +175,7 @@ void QtBackend::Impl::Forget(const forms::Control& control) {
     auto window = windows_.find(&control);
     if (window == windows_.end()) return;
     if (QWidget* widget = window->second.Widget) {
-        for (QObject* child : widget->findChildren<QObject*>()) {
-            doubleClickOf_.erase(child);
-            gridShapes_.erase(child);
-        }
+        for (QObject* child : widget->findChildren<QObject*>()) doubleClickOf_.erase(child);
         // The window may be the one whose event is running: it goes later,
         // deaf from now on.
         widget->hide();

@@ -62,13 +62,13 @@ void TReportForm::SaveReportClick() {
     if (!SaveDialog1->Execute()) return;
     if (ledger::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = NextSalesRow;
-    std::vector<std::string> lines{std::to_string(count)};
+    std::vector<std::string> cells;
     for (int row = 1; row <= count; ++row)
-        for (int col = 0; col < 4; ++col) lines.push_back(Invoice->Cell(col, row));
-    for (int col = 0; col < 4; ++col) lines.push_back(Totals->Cell(col, 1));
-    lines.push_back(TotalLabor->Cell(0, 1));
-    lines.push_back(SearchModeText);
-    ledger::WriteReportFile(SaveDialog1->FileName, lines);
+        for (int col = 0; col < 4; ++col) cells.push_back(Invoice->Cell(col, row));
+    for (int col = 0; col < 4; ++col) cells.push_back(Totals->Cell(col, 1));
+    cells.push_back(TotalLabor->Cell(0, 1));
+    cells.push_back(SearchModeText);
+    ledger::WriteReportFile(SaveDialog1->FileName, ledger::kSalesReportFile, count, cells);
     MessageDlg("Report Saved!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -76,7 +76,7 @@ void TReportForm::LoadReportClick() {
     OpenDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!OpenDialog1->Execute()) return;
     ClearSalesReport();
-    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, 4);
+    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, ledger::kSalesReportFile);
     NextSalesRow = file.Count;
     std::size_t line = 0;
     for (int row = 1; row <= file.Count; ++row)

@@ -63,11 +63,11 @@ void TStockForm::SaveReportClick() {
     if (!SaveDialog1->Execute()) return;
     if (ledger::RefuseWorkingFile(W.MainForm->Files.WorkingFiles(), SaveDialog1->FileName)) return;
     const int count = InventoryRowCount;
-    std::vector<std::string> lines{std::to_string(count)};
+    std::vector<std::string> cells;
     for (int row = 1; row <= count; ++row)
-        for (int col = 0; col < 4; ++col) lines.push_back(Inventory->Cell(col, row));
-    lines.push_back(Totals->Cell(0, 1));
-    ledger::WriteReportFile(SaveDialog1->FileName, lines);
+        for (int col = 0; col < 4; ++col) cells.push_back(Inventory->Cell(col, row));
+    cells.push_back(Totals->Cell(0, 1));
+    ledger::WriteReportFile(SaveDialog1->FileName, ledger::kInventoryReportFile, count, cells);
     MessageDlg("Report Saved!", MsgType::Information, MsgButtons::Ok);
 }
 
@@ -75,7 +75,7 @@ void TStockForm::LoadReportClick() {
     OpenDialog1->InitialDir = W.MainForm->Files.ExportFolder;
     if (!OpenDialog1->Execute()) return;
     ClearInventoryReport();
-    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, 4);
+    const ledger::ReportFileText file = ledger::ReadReportFile(OpenDialog1->FileName, ledger::kInventoryReportFile);
     InventoryRowCount = file.Count;
     std::size_t line = 0;
     for (int row = 1; row <= file.Count; ++row)
@@ -122,8 +122,8 @@ void TStockForm::ValueListing(const std::vector<std::string>& listing) {
     desk::TMainForm& main = *W.MainForm;
     InventoryRowCount = 1;
     platform::SettleLeftChange(main.Files.InventoryDat);
-    const ledger::StoredProducts products(main.Files.InventoryDat);
-    const char* last = products.Count() > 0 ? products.Stored(products.Count()) : nullptr;
+    const ledger::StoredProducts products(main.Files.InventoryDat, listing);
+    const char* last = products.Last();
     // The buffer ends up holding the last record a reading from the start
     // would have read; only that record is decoded.
     auto leaveInBuffer = [&](const char* stored) {
@@ -133,12 +133,12 @@ void TStockForm::ValueListing(const std::vector<std::string>& listing) {
     const char* read = nullptr;
     for (std::size_t i = 0; i < listing.size(); ++i) {
         InventoryRowCount = static_cast<int>(i) + 1;
-        const int found = products.Find(listing[i]);
+        const auto [found, stored] = products.Find(i);
         recordsRead += found > 0 ? found : products.Count();
         // Full after the first few products: no use showing it again.
         const int shown = static_cast<int>(std::min<std::int64_t>(recordsRead, main.Gauge1->MaxValue()));
         if (shown != main.Gauge1->Progress()) main.Gauge1->SetProgress(shown);
-        read = found > 0 ? products.Stored(found) : last;
+        read = found > 0 ? stored : last;
         if (found == 0 && products.EndsInPartRecord()) {
             leaveInBuffer(read);
             throw platform::InOutError(platform::kReadBeyondEnd);

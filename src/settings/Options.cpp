@@ -37,23 +37,31 @@ struct MenuLine {
 const MenuLine kInvoiceMenu[] = {
     {0, "OpenInvoiceDatabase", "Open Invoice Database"},
     {0, "OpenInventoryDatabase", "Open Inventory Database"},
+    {0, "ImportProductsCsv1", "Import Products From CSV..."},
     {0, "N1", "-"},
     {0, "SaveInvoice", "Save Invoice Database As..."},
     {0, "SaveInventory", "Save Inventory Database As..."},
     {0, "N2", "-"},
     {0, "DeleteInvoiceDataFile1", "Delete Invoice Database"},
     {0, "DeleteInventoryFile1", "Delete Inventory Database"},
+    {0, "N8", "-"},
+    {0, "BackUpData1", "Back Up All Data..."},
+    {0, "RestoreData1", "Restore All Data..."},
     {0, "N3", "-"},
     {0, "InvoiceSettings1", "Invoice Settings"},
     {1, "GenerateEmailInvoice1", kEmailInvoiceOff},
     {1, "GenerateCustomerFolder1", kCustomerFolderOff},
     {0, "InvoiceEditor1", "Invoice Editor"},
+    {0, "SaveInvoicePdf1", "Save Invoice As PDF..."},
+    {0, "SendInvoiceEmail1", "Send Invoice By Email..."},
     {0, "Reports1", "Reports"},
     {1, "InvoiceReport1", "Invoice Report"},
     {1, "ReportEditor1", "Invoice Report Editor"},
+    {1, "ExportSalesCsv1", "Export Sales Report As CSV..."},
     {1, "N4", "-"},
     {1, "InventoryReport1", "Inventory Report"},
     {1, "InventoryReportEditor1", "Inventory Report Editor"},
+    {1, "ExportInventoryCsv1", "Export Inventory Report As CSV..."},
     {1, "N5", "-"},
     {1, "ProductsAnalysis1", "Products Sales Analysis"},
     {0, "Print1", "Print"},
@@ -92,13 +100,20 @@ const MenuLine kHelpMenu[] = {
     {1, "AddLabor1", "Add Labor"},
     {1, "Invoice2", "Invoice"},
     {2, "DatabaseFileTools1", "Database File Tools"},
+    {2, "ImportProductsCsv2", "Import Products From CSV"},
     {2, "EmailInvoice1", "Email Invoice"},
     {2, "CustomerFolder1", "Customer Folder"},
     {2, "InvoiceReportEditor1", "Invoice Report/Editor"},
     {2, "InventoryReportEditor2", "Inventory Report/Editor"},
     {2, "InvoiceEditor2", "Invoice Editor"},
+    {2, "SaveInvoicePdf2", "Save Invoice As PDF"},
+    {2, "SendInvoiceEmail2", "Send Invoice By Email"},
     {2, "PrintInvoiceReport1", "Print Invoice Report"},
     {2, "PrintInventoryReport1", "Print Inventory Report"},
+    {2, "ExportSalesCsv2", "Export Sales Report As CSV"},
+    {2, "ExportInventoryCsv2", "Export Inventory Report As CSV"},
+    {2, "BackUpData2", "Back Up All Data"},
+    {2, "RestoreData2", "Restore All Data"},
     {1, "OwnerInformation1", "Owner Information"},
     {1, "SearchModes1", "Search Modes"},
     {1, "Save1", "Save"},
@@ -194,7 +209,10 @@ void TOptionsForm::DeclareMenu() {
     MenuCommand(*this, "InvoiceEditor1").OnClick = [this] { InvoiceEditor1Click(); };
     MenuCommand(*this, "ProductsAnalysis1").SetEnabled(false);
     WireDatabaseTools();
+    WireProductImport();
     WireReportCommands();
+    WireInvoicePdfCommands();
+    WireBackUpCommands();
 }
 
 void TOptionsForm::DeclareHelpMenu(MenuItem* help) {

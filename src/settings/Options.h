@@ -25,6 +25,9 @@ public:
     forms::Timer* Timer1;
     forms::PrintDialog* PrintDialog1;
     forms::FileDialog *OpenDialog1, *OpenDialog2, *SaveDialog1, *SaveDialog2;
+    forms::FileDialog* SaveDialog3;  // the invoice as a PDF
+    forms::FileDialog* CsvDialog1;                      // a report's grid exported as CSV
+    forms::FileDialog *BackUpDialog1, *RestoreDialog1;  // the folder of a backup, the backup to restore
     forms::MainMenu* MainMenu1;
     // The commands other windows name; the rest of the menu lives in the form.
     forms::MenuItem *GenerateEmailInvoice1, *GenerateCustomerFolder1;
@@ -55,9 +58,13 @@ public:
     void AboutQuorvane1Click();
 
     // The menu's commands are wired by their areas, each in its own file:
-    // OptionsDatabaseTools.cpp, OptionsReports.cpp, OptionsHelp.cpp.
+    // OptionsDatabaseTools.cpp, OptionsProductImport.cpp, OptionsReports.cpp,
+    // OptionsInvoicePdf.cpp, OptionsBackUp.cpp, OptionsHelp.cpp.
     void WireDatabaseTools();
+    void WireProductImport();
     void WireReportCommands();
+    void WireInvoicePdfCommands();
+    void WireBackUpCommands();
     void WireHelpCommands();
 
     // --- the database file tools (OptionsDatabaseTools.cpp) ---
@@ -68,6 +75,10 @@ public:
     void DeleteInvoiceDataFile1Click();
     void DeleteInventoryFile1Click();
 
+    // --- products from a CSV file (OptionsProductImport.cpp) ---
+    forms::FileDialog* ImportDialog1;
+    void ImportProductsCsv1Click();
+
     // --- the report commands (OptionsReports.cpp) ---
     void InvoiceReport1Click();
     void ReportEditor1Click();
@@ -75,6 +86,16 @@ public:
     void InventoryReportEditor1Click();
     void InvoiceReport2Click();
     void InventoryReport2Click();
+    void ExportSalesCsv1Click();
+    void ExportInventoryCsv1Click();
+
+    // --- backup and restore of the whole data folder (OptionsBackUp.cpp) ---
+    void BackUpData1Click();
+    void RestoreData1Click();
+
+    // --- the invoice as a PDF (OptionsInvoicePdf.cpp) ---
+    void SaveInvoicePdf1Click();
+    void SendInvoiceEmail1Click();
 
 private:
     void DeclareOwner();

@@ -19,6 +19,11 @@ constexpr FieldSpec Stock{174, 10};
 constexpr FieldSpec WeightOz{185, 10};
 }  // namespace product_layout
 
+// The most products Quorvane keeps: the product listing holds an entry for
+// every record, so a larger Inventory.dat is refused rather than listed, and
+// no product is added beyond it.
+constexpr int kMaxProducts = 1'000'000;
+
 struct ProductRecord {
     static constexpr std::size_t Size = 196;
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "RecordBatch.h"
 #include "RecordReader.h"
 #include "platform/Errors.h"
 #include "platform/File.h"
@@ -108,15 +109,15 @@ public:
     // cut back off, so a failure reported is a record not stored. A first
     // record also puts the file's name on the disk.
     void Append(const Record& buffer) {
-        const std::int64_t before = file_.Position();
-        Write(buffer);
-        try {
-            file_.Flush();
-        } catch (...) {
-            CutBackTo(before);
-            throw;
-        }
-        if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
+        char bytes[Record::Size];
+        buffer.Encode(bytes);
+        AppendBytes(bytes, Record::Size);
+    }
+    // The records of the batch appended as Append appends one: one write of
+    // them all and one flush, so that after a failure, or a power cut, the
+    // file holds all of them or none.
+    void AppendBatch(const RecordBatch<Record>& batch) {
+        if (!batch.Empty()) AppendBytes(batch.Bytes().data(), batch.Bytes().size());
     }
     void Close() { file_.Close(); }
 
@@ -127,6 +128,17 @@ private:
     static const std::string& Settled(const std::string& path) {
         platform::SettleLeftChange(path);
         return path;
+    }
+    void AppendBytes(const char* bytes, std::size_t size) {
+        const std::int64_t before = file_.Position();
+        try {
+            file_.Write(bytes, size);
+            file_.Flush();
+        } catch (...) {
+            CutBackTo(before);
+            throw;
+        }
+        if (before == 0) platform::Files().FlushFolder(platform::FolderOf(path_));
     }
     void CutBackTo(std::int64_t size) {
         try {
@@ -150,12 +162,14 @@ using RewriteDecision = std::function<RewriteAction(const char* stored, int posi
 // over the .dat in one step, the rename flushed too, so there is never a
 // moment without a whole .dat, and a rewrite that fails leaves no .tmp.
 // Records kept are copied as they are stored, in blocks; only replaced ones
-// are encoded. Afterwards, or when an error stops it, the buffer holds the
-// last record read (or the record that replaced it), as a copy record by
-// record leaves it.
+// are encoded. The records of `appended` follow the last, so that they come
+// with the changes or not at all. Afterwards, or when an error stops it, the
+// buffer holds the last record read (or the record that replaced it), as a
+// copy record by record leaves it.
 template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
-                       const RewriteDecision<Record>& decide) {
+                       const RewriteDecision<Record>& decide, const RecordBatch<Record>& appended = {}) {
+    platform::SettleLeftChange(datPath);
     platform::File dat(datPath, platform::OpenMode::Read);
     platform::FileReplacement tmp(datPath, tmpPath);
     RecordReader reader(dat, Record::Size);
@@ -198,6 +212,7 @@ void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, R
         throw;
     }
     leaveLastInBuffer();
+    if (!appended.Empty()) tmp.Write(appended.Bytes());
     dat.Close();
     tmp.Commit();
 }

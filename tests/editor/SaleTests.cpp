@@ -179,6 +179,7 @@ TEST_F(Sale, SwitchesDecideTheExports) {
         SCOPED_TRACE(testing::Message() << "email " << c.Email << ", folder " << c.Folder);
         fs::remove_all(Xport("JohnSmith"));
         fs::remove(Xport("JohnSmith.rtf"));
+        fs::remove(Xport("JohnSmith.pdf"));
         SwitchExports(s, c.Email, c.Folder);
         if (!first) NewSale();
         first = false;

@@ -105,6 +105,17 @@ void TwoLines(Desk& d) {
 std::vector<Action> Actions() {
     const auto none = [](Desk&) {};
     const auto nothingShown = [](Desk&) { return false; };
+    // Gizmo and one more product in a CSV file, and the import of it.
+    const auto productsCsv = [](const char* second) {
+        return [second](Desk& d) {
+            harness::WriteFile(d.s.PathOf("Xport/products.csv"),
+                               "product,price,stock\nGizmo,2.00,7\n" + std::string(second) + "\n");
+        };
+    };
+    const auto importProducts = [](Desk& d) {
+        d.s.Backend.ChooseFile(d.s.PathOf("Xport/products.csv").string());
+        d.s.Menu("ImportProductsCsv1");
+    };
     return {
         {"add product", {FaultOp::Any}, none,
          [](Desk& d) {
@@ -113,6 +124,14 @@ std::vector<Action> Actions() {
              d.s.Press("MainForm", "AddProduct");
          },
          [](Desk& d) { return d.StockOf("Gizmo") == 7; }, [](Desk& d) { return d.Listed("Gizmo"); }, 7},
+        // Every product of the file is stored, or none.
+        {"import products", {FaultOp::Any}, productsCsv("Bolt,0.10,5"), importProducts,
+         [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Bolt") == 5; },
+         [](Desk& d) { return d.Shown("2 products added from products.csv."); }, 12},
+        // A second run: the stock of the product stored already is replaced.
+        {"update products from a file", {FaultOp::Any}, productsCsv("Widget,1.00,15"), importProducts,
+         [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Widget") == 15; },
+         [](Desk& d) { return d.Shown("1 product updated and 1 added from products.csv."); }, 12},
         {"update product", {FaultOp::Any},
          [](Desk& d) { d.s.PickItem("MainForm", "ProductListing", 1); },
          [](Desk& d) {

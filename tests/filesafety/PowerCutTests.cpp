@@ -16,6 +16,7 @@
 #include <set>
 
 #include "deskops/DeskOpsFixture.h"
+#include "platform/Clock.h"
 #include "platform/FolderLock.h"
 #include "platform/PowerCutFileSystem.h"
 #include "platform/RollbackJournal.h"
@@ -72,6 +73,10 @@ struct Desk : deskops::SavedFiles {
         s.Main().WeightOz->SetText("1");
         s.Press("MainForm", "AddProduct");
     }
+    // Two products in a CSV file, added by the import.
+    void WriteProductsCsv(const char* second = "Bolt,0.10,5") {
+        harness::WriteFile(s.PathOf("Xport/products.csv"), "product,price,stock\nGizmo,2.00,7\n" + std::string(second));
+    }
     void Choose(const std::string& file, const char* command) {
         s.Backend.ChooseFile(s.PathOf(file).string());
         s.Menu(command);
@@ -108,6 +113,15 @@ std::vector<Action> Actions() {
     const auto gizmo = [](Desk& d) { return d.StockOf("Gizmo") == 7; };
     const auto gizmoListed = [](Desk& d) { return d.Listed("Gizmo"); };
     const auto saveSale = [](Desk& d) { d.s.Press("MainForm", "SaveSale"); };
+    const auto importProducts = [](Desk& d) { d.Choose("Xport/products.csv", "ImportProductsCsv1"); };
+    // All of the file or none of it, whenever the power goes.
+    const auto imported = [](std::size_t before) {
+        return [before](Desk& d) {
+            const std::size_t products = d.Products().size();
+            EXPECT_TRUE(products == before || products == before + 2) << "a part of the file is stored";
+            return d.StockOf("Gizmo") == 7 && d.StockOf("Bolt") == 5;
+        };
+    };
     const auto findFirst = [](Desk& d) {
         d.StartSaved();
         d.FindAt(1);
@@ -129,6 +143,18 @@ std::vector<Action> Actions() {
         d.s.Backend.Messages.clear();
     };
     const auto reportFile = [](const char* file) { return [file](Desk& d) { return !d.Bytes(file).empty(); }; };
+    // A backup of the saved files in the export folder; a product added after it.
+    constexpr const char* kArchive = "Xport/Quorvane-2026-12-21-1030.tar";
+    const auto backUp = [](Desk& d) {
+        platform::SetTimeOfDay(10, 30);
+        d.Choose("Xport", "BackUpData1");
+    };
+    const auto backedUp = [backUp](Desk& d) {
+        d.StartSaved();
+        backUp(d);
+        d.AddGizmo();
+        d.s.Backend.Messages.clear();
+    };
     return {
         {"add product", saved, [](Desk& d) { d.AddGizmo(); }, gizmoListed, gizmo},
         // The first record of a new file: the file's name must last too.
@@ -140,6 +166,27 @@ std::vector<Action> Actions() {
              d.AddGizmo();
          },
          gizmoListed, gizmo},
+        {"import products",
+         [](Desk& d) {
+             d.StartSaved();
+             d.WriteProductsCsv();
+         },
+         importProducts, shown("2 products added from products.csv."), imported(2)},
+        // The file's name must last with the first products.
+        {"first products from a file",
+         [](Desk& d) {
+             d.StartSaved(false);
+             d.WriteProductsCsv();
+         },
+         importProducts, shown("2 products added from products.csv."), imported(0)},
+        // A second run: the stored Widget's stock is replaced as Gizmo is added.
+        {"update products from a file",
+         [](Desk& d) {
+             d.StartSaved();
+             d.WriteProductsCsv("Widget,1.00,15");
+         },
+         importProducts, shown("1 product updated and 1 added from products.csv."),
+         [](Desk& d) { return d.StockOf("Gizmo") == 7 && d.StockOf("Widget") == 15; }},
         {"update product",
          [](Desk& d) {
              d.StartSaved();
@@ -178,8 +225,7 @@ std::vector<Action> Actions() {
          },
          saveSale, shown(kSaved), invoices(3)},
         // The count makes a new Invoice.dat that the sale is the first record of.
-        {"first sale",
-         saved,
+        {"first sale", saved,
          [](Desk& d) {
              d.s.Menu("DeleteInvoiceDataFile1");
              d.s.Backend.FireTimers();
@@ -246,12 +292,28 @@ std::vector<Action> Actions() {
          },
          [](Desk& d) { d.s.Menu("DeleteInventoryFile1"); }, shown("\"Product Database\" Deleted."),
          [](Desk& d) { return !fs::exists(d.s.PathOf("Inventory/Inventory.dat")); }},
+        {"invoice saved as PDF", twoLines, [](Desk& d) { d.Choose("Xport/Invoice.pdf", "SaveInvoicePdf1"); },
+         [](Desk& d) { return d.Shown("\"Invoice\" saved as " + d.s.PathOf("Xport/Invoice.pdf").string()); },
+         [](Desk& d) { return d.Bytes("Xport/Invoice.pdf").starts_with("PDF stand-in: "); }},
         {"sales report file", salesReport,
          [](Desk& d) {
              d.s.Backend.ChooseFile(d.s.PathOf("Xport/Sales.rpt").string());
              d.s.Press("ReportForm", "SaveReport");
          },
          shown("Report Saved!"), reportFile("Xport/Sales.rpt")},
+        {"back up all data", saved, backUp,
+         [](Desk& d) { return d.Shown("\"All Data\" backed up to \"" + d.s.PathOf(kArchive).string() + "\"."); },
+         [](Desk& d) { return d.Bytes(kArchive).find("Quorvane-backup.crc") != std::string::npos; }},
+        {"restore all data", backedUp,
+         [](Desk& d) {
+             d.Choose(kArchive, "RestoreData1");
+             d.s.Backend.FireTimers();
+         },
+         shown("\"All Data\" restored."), [](Desk& d) { return d.StockOf("Gizmo") < 0 && d.StockOf("Widget") == 10; }},
+        {"sales report as CSV", salesReport, [](Desk& d) { d.Choose("Xport/Sales.csv", "ExportSalesCsv1"); },
+         shown("Report Exported!"), reportFile("Xport/Sales.csv")},
+        {"inventory report as CSV", stockReport, [](Desk& d) { d.Choose("Xport/Stock.csv", "ExportInventoryCsv1"); },
+         shown("Report Exported!"), reportFile("Xport/Stock.csv")},
         {"inventory report file", stockReport,
          [](Desk& d) {
              d.s.Backend.ChooseFile(d.s.PathOf("Xport/Stock.rpt").string());
@@ -278,8 +340,7 @@ public:
         }
     }
     void ExpectHeldOnly(const Tree& files) const {
-        for (const auto& file : files)
-            EXPECT_TRUE(states_.contains(file.first)) << file.first << " was left behind";
+        for (const auto& file : files) EXPECT_TRUE(states_.contains(file.first)) << file.first << " was left behind";
         for (const auto& [name, states] : states_) {
             const auto file = files.find(name);
             EXPECT_TRUE(states.contains(file == files.end() ? std::nullopt : std::optional(file->second)))

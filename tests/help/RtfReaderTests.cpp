@@ -6,6 +6,7 @@
 #include "forms/RtfReader.h"
 #include "forms/RtfWriter.h"
 #include "harness/Session.h"
+#include "help/Help.h"
 #include "platform/Errors.h"
 
 namespace {
@@ -79,12 +80,19 @@ TEST(RtfReader, RichEditLoadsAFileReplacingItsLinesAndSelection) {
     forms::RichEdit edit(nullptr, "Edit");
     edit.SetLines({"Old"});
     edit.SetSelection(1, 2);
-    edit.LoadFromFile(file.string());
+    const auto size = static_cast<std::int64_t>(fs::file_size(file));
+    edit.LoadFromFile(file.string(), size);
     EXPECT_EQ(edit.Lines(), (Lines{"New", "Text"}));
     EXPECT_EQ(edit.SelLength(), 0);
 
+    // One byte over the bound is refused before anything is replaced.
+    harness::WriteFile(file, "{\\rtf1 Newer\\par}");
+    EXPECT_THROW(edit.LoadFromFile(file.string(), static_cast<std::int64_t>(fs::file_size(file)) - 1),
+                 platform::FileTooLarge);
+    EXPECT_EQ(edit.Lines(), (Lines{"New", "Text"}));
+
     fs::remove(file);
-    EXPECT_THROW(edit.LoadFromFile(file.string()), platform::Error);
+    EXPECT_THROW(edit.LoadFromFile(file.string(), size), platform::Error);
     EXPECT_EQ(edit.Lines(), (Lines{"New", "Text"}));  // read whole first, so nothing is lost
 }
 
@@ -147,7 +155,7 @@ TEST(RtfReader, KeepsTheLookOfTheCharacters) {
 // The shipped help document has styled headings in its colour.
 TEST(RtfReader, TheHelpDocumentsHeadingsAreBoldAndColoured) {
     const fs::path document = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src/help/Quorhelp.rtf";
-    const forms::RtfText text = forms::ReadRtfStyledFile(document.string());
+    const forms::RtfText text = forms::ReadRtfStyledFile(document.string(), help::THelpForm::kMaxDocumentBytes);
     ASSERT_EQ(text.Styles.size(), text.Lines.size());
     int headings = 0;
     for (std::size_t i = 0; i < text.Lines.size(); ++i)

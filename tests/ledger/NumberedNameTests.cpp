@@ -27,17 +27,20 @@ protected:
     std::string Stem() const { return (folder_ / "AnnLee-4-").string(); }
     void Put(const std::string& name) { std::ofstream(folder_ / name) << "x"; }
 
-    // The name chosen, with every look at a name recorded.
+    // The name chosen, as the export chooses one for its .rtf and .pdf
+    // files, with every look at a name recorded.
     std::string Choose(const std::string& mine = "") {
         Looked.clear();
-        return fs::path(ledger::FirstUsableNumbered(Stem(), ".rtf", mine, [&](const std::string& path) {
-                   Looked.insert(fs::path(path).filename().string());
-                   if (path == mine) return true;
-                   auto& files = platform::Files();
-                   return !files.Exists(path) && !files.IsFolder(path);
-               }))
-            .filename()
-            .string();
+        auto usable = [&](const std::string& path) {
+            Looked.insert(fs::path(path).filename().string());
+            if (path == mine) return true;
+            auto& files = platform::Files();
+            return !files.Exists(path) && !files.IsFolder(path);
+        };
+        const std::string stem = ledger::FirstUsableNumbered(
+            Stem(), {".rtf", ".pdf"}, [&](const std::string& path) { return path == mine; },
+            [&](const std::string& numbered) { return usable(numbered + ".rtf") && usable(numbered + ".pdf"); });
+        return fs::path(stem + ".rtf").filename().string();
     }
 
     fs::path folder_;
@@ -50,10 +53,11 @@ TEST_F(NumberedName, TakesTheFirstGapAndLooksOnlyAtIt) {
         if (k != 317) Put("AnnLee-4-" + std::to_string(k) + ".rtf");
     fs::create_directory(folder_ / "AnnLee-4-317.rtf.d");
     EXPECT_EQ(Choose(), "AnnLee-4-317.rtf");
-    EXPECT_EQ(Looked, std::set<std::string>{"AnnLee-4-317.rtf"});
-    Put("AnnLee-4-317.rtf");
+    EXPECT_EQ(Looked, (std::set<std::string>{"AnnLee-4-317.rtf", "AnnLee-4-317.pdf"}));
+    // A PDF alone takes its number too.
+    Put("AnnLee-4-317.pdf");
     EXPECT_EQ(Choose(), "AnnLee-4-501.rtf");
-    EXPECT_EQ(Looked, std::set<std::string>{"AnnLee-4-501.rtf"});
+    EXPECT_EQ(Looked, (std::set<std::string>{"AnnLee-4-501.rtf", "AnnLee-4-501.pdf"}));
 }
 
 // Names that only look like the run's hold no number of it; a folder holds
@@ -76,7 +80,7 @@ TEST_F(NumberedName, LinksAreLookedAt) {
     fs::create_symlink(folder_ / "target.rtf", folder_ / "AnnLee-4-2.rtf");
     fs::create_symlink(folder_ / "gone.rtf", folder_ / "AnnLee-4-3.rtf");
     EXPECT_EQ(Choose(), "AnnLee-4-3.rtf");
-    EXPECT_EQ(Looked, (std::set<std::string>{"AnnLee-4-2.rtf", "AnnLee-4-3.rtf"}));
+    EXPECT_EQ(Looked, (std::set<std::string>{"AnnLee-4-2.rtf", "AnnLee-4-3.rtf", "AnnLee-4-3.pdf"}));
 }
 
 // A folder that cannot be listed leaves every name to a look.
@@ -85,12 +89,13 @@ TEST_F(NumberedName, WithoutAListingEachNameIsLookedAt) {
     Put("AnnLee-4-3.rtf");
     fs::path gone = folder_ / "missing";
     Looked.clear();
-    const std::string chosen = ledger::FirstUsableNumbered((gone / "AnnLee-4-").string(), ".rtf", "",
-                                                           [&](const std::string& path) {
-                                                               Looked.insert(path);
-                                                               return Looked.size() == 3;
-                                                           });
-    EXPECT_EQ(chosen, (gone / "AnnLee-4-4.rtf").string());
+    const std::string chosen = ledger::FirstUsableNumbered(
+        (gone / "AnnLee-4-").string(), {".rtf"}, [](const std::string&) { return false; },
+        [&](const std::string& numbered) {
+            Looked.insert(numbered);
+            return Looked.size() == 3;
+        });
+    EXPECT_EQ(chosen, (gone / "AnnLee-4-4").string());
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -17,6 +18,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/HeadedGrid.h"
 
 namespace {
 
@@ -25,16 +27,10 @@ using forms::Form;
 // A grid of four columns and five rows under one heading row, as the desk has.
 struct GridForm {
     Form form{"GridForm", "Grid", 460, 200};
-    forms::StringGrid* grid = form.Add<forms::StringGrid>(&form, "Invoice");
+    forms::StringGrid* grid =
+        ledger::AddHeadedGrid(form, &form, "Invoice", 4, 104, 5, forms::ScrollBars::Both, {10, 10, 438, 120});
     std::vector<std::pair<int, int>> clicks;  // (col, row) the handler saw
     GridForm() {
-        grid->SetBounds(10, 10, 438, 120);
-        grid->SetColCount(4);
-        grid->SetRowCount(5);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetDefaultColWidth(104);
-        grid->SetDefaultRowHeight(18);
         grid->SetCell(0, 0, "Product");
         grid->SetCell(2, 3, "9.99");
         grid->OnClick = [this] { clicks.emplace_back(grid->Col(), grid->Row()); };
@@ -49,38 +45,35 @@ void DoubleClick(QWidget* widget, QPoint at) {
     QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
 
-QPoint CellCentre(QTableWidget* table, int col, int row) {
-    return table->visualRect(table->model()->index(row, col)).center();
-}
-
 TEST(QtGrid, ShowsCellsAndFixedRows) {
     GridForm f;
     qttest::Show(f.form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->columnCount(), 4);
-    EXPECT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->model()->columnCount(), 4);
+    EXPECT_EQ(table->model()->rowCount(), 5);
     // The cells keep the whole width and height; the grid line comes on top.
     EXPECT_EQ(table->columnWidth(2), 104 + 1);
     EXPECT_EQ(table->rowHeight(3), 18 + 1);
-    EXPECT_EQ(table->item(0, 0)->text(), "Product");
-    EXPECT_EQ(table->item(3, 2)->text(), "9.99");
-    EXPECT_FALSE(table->item(0, 1)->flags() & (Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    EXPECT_EQ(qttest::ShownText(table, 0, 0), "Product");
+    EXPECT_EQ(qttest::ShownText(table, 3, 2), "9.99");
+    EXPECT_FALSE(table->model()->flags(table->model()->index(0, 1)) & (Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+    EXPECT_EQ(table->model()->flags(table->model()->index(1, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     // A cell set beyond the last row shows once the grid grows to it.
     f.grid->SetCell(1, 6, "later");
     f.grid->SetRowCount(7);
-    EXPECT_EQ(table->item(6, 1)->text(), "later");
+    EXPECT_EQ(qttest::ShownText(table, 6, 1), "later");
 }
 
 TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
     GridForm f;
     qttest::Show(f.form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellCentre(table, 2, 3));
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, qttest::CentreOf(table, 3, 2));
     ASSERT_EQ(f.clicks.size(), 1u);
     EXPECT_EQ(f.clicks[0], std::make_pair(2, 3));
-    EXPECT_EQ(table->currentRow(), 3);
-    EXPECT_EQ(table->currentColumn(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 3);
+    EXPECT_EQ(table->currentIndex().column(), 2);
 
     // The heading row (drawn by the header, so it stays put when the rows
     // scroll) is not a cell the user picks; the selection stays.
@@ -89,7 +82,7 @@ TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
     QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
                       QPoint(heading->sectionViewportPosition(1) + 10, heading->height() / 2));
     EXPECT_EQ(f.clicks.size(), 1u);
-    EXPECT_EQ(table->currentRow(), 3);
+    EXPECT_EQ(table->currentIndex().row(), 3);
 
     // Moving by keys picks as a click does.
     QTest::keyClick(table, Qt::Key_Down);
@@ -98,8 +91,8 @@ TEST(QtGrid, AClickSelectsTheCellBeforeTheHandlerRuns) {
 
     // The program's selection is shown and raises no click.
     f.grid->Select(0, 1);
-    EXPECT_EQ(table->currentRow(), 1);
-    EXPECT_EQ(table->currentColumn(), 0);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(table->currentIndex().column(), 0);
     EXPECT_EQ(f.clicks.size(), 2u);
 }
 
@@ -121,10 +114,10 @@ template <class List>
 void ClickAndDoubleClick() {
     ListForm<List> f;
     qttest::Show(f.form);
-    auto* view = qttest::WidgetOf<QListWidget>(*f.list);
+    auto* view = qttest::WidgetOf<QListView>(*f.list);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->count(), 3);
-    auto centre = [view](int row) { return view->visualItemRect(view->item(row)).center(); };
+    ASSERT_EQ(view->model()->rowCount(), 3);
+    auto centre = [view](int row) { return qttest::CentreOf(view, row); };
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(1));
     EXPECT_EQ(f.clicks, std::vector<int>{1});
@@ -141,22 +134,57 @@ void ClickAndDoubleClick() {
     // Selected by the program: shown, and no click.
     const auto clicksBefore = f.clicks.size();
     f.list->SetItemIndex(0);
-    EXPECT_EQ(view->currentRow(), 0);
+    EXPECT_EQ(view->currentIndex().row(), 0);
     EXPECT_EQ(f.clicks.size(), clicksBefore);
 }
 
 TEST(QtList, ListBoxClickAndDoubleClickReachTheirHandlers) { ClickAndDoubleClick<forms::ListBox>(); }
 TEST(QtList, CheckListBoxClickAndDoubleClickReachTheirHandlers) { ClickAndDoubleClick<forms::CheckListBox>(); }
 
+// Where the view draws the check box of a row, as its delegate lays it out.
+QPoint CheckBoxOf(QListView* view, int row) {
+    struct Layout : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    const QModelIndex index = view->model()->index(row, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = view->visualRect(index);
+    Layout().initStyleOption(&option, index);
+    return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view).center();
+}
+
+Qt::CheckState MarkOf(QListView* view, int row) {
+    return static_cast<Qt::CheckState>(qttest::Shown(view, row, 0, Qt::CheckStateRole).toInt());
+}
+
 TEST(QtList, CheckMarksGoBothWays) {
     ListForm<forms::CheckListBox> f;
     f.list->SetChecked(2, true);
+    std::vector<bool> marksAtClick;
+    f.list->OnClick = [&] { marksAtClick.push_back(f.list->Checked(f.list->ItemIndex())); };
     qttest::Show(f.form);
-    auto* view = qttest::WidgetOf<QListWidget>(*f.list);
-    EXPECT_EQ(view->item(2)->checkState(), Qt::Checked);
-    EXPECT_EQ(view->item(0)->checkState(), Qt::Unchecked);
-    view->item(0)->setCheckState(Qt::Checked);  // as the check box beside the entry does
+    auto* view = qttest::WidgetOf<QListView>(*f.list);
+    EXPECT_EQ(MarkOf(view, 2), Qt::Checked);
+    EXPECT_EQ(MarkOf(view, 0), Qt::Unchecked);
+
+    // A click on the check box marks the entry, then picks it as any click does.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CheckBoxOf(view, 0));
     EXPECT_TRUE(f.list->Checked(0));
+    EXPECT_EQ(MarkOf(view, 0), Qt::Checked);
+    EXPECT_EQ(marksAtClick, std::vector<bool>{true});
+    EXPECT_EQ(f.list->ItemIndex(), 0);
+    // The space bar takes the mark off the current entry; a click on the text leaves it.
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_FALSE(f.list->Checked(0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, qttest::CentreOf(view, 2));
+    EXPECT_TRUE(f.list->Checked(2));
+    EXPECT_EQ(f.list->ItemIndex(), 2);
+    // Marks set by the program show.
+    f.list->SetChecked(1, true);
+    f.list->SetChecked(2, false);
+    EXPECT_EQ(MarkOf(view, 1), Qt::Checked);
+    EXPECT_EQ(MarkOf(view, 2), Qt::Unchecked);
 }
 
 TEST(QtButtons, CheckAndRadioClicksSetTheModelBeforeTheHandler) {

@@ -1,4 +1,4 @@
-// The file dialog filters, the locale's short date, and a save dialog run for real.
+// The file dialog filters, the locale's short date, and a save and a folder dialog run for real.
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
@@ -90,6 +90,27 @@ TEST(QtFileDialog, ASaveDialogGivesTheChosenFileWithTheDefaultExtension) {
         EXPECT_EQ(filters, (QStringList{"Report files (*.rpt)", "All files (*)"}));
         EXPECT_EQ(save->FileName, choose ? QDir(folder).filePath("March.rpt").toStdString() : "");
     }
+}
+
+TEST(QtFileDialog, AFolderDialogChoosesAFolder) {
+    const QString folder = QDir::tempPath();
+    forms::Form form("OptionsForm", "Options", 100, 100);
+    auto* choose = form.Add<forms::FileDialog>(&form, "BackUpDialog1", forms::DialogKind::Folder);
+    choose->InitialDir = folder.toStdString();
+    choose->Title = "Back Up All Data To Folder";
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool dirsOnly = false;
+    qttest::WhenModal([&](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        ASSERT_NE(dialog, nullptr);
+        mode = dialog->fileMode();
+        dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_TRUE(choose->Execute());
+    EXPECT_EQ(mode, QFileDialog::Directory);
+    EXPECT_TRUE(dirsOnly);
+    EXPECT_EQ(QDir(QString::fromStdString(choose->FileName)), QDir(folder));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/HeadedGrid.h"
 #include "qt/Dialogs.h"
 
 namespace {
@@ -34,17 +35,10 @@ using forms::Form;
 // past the rows it shows.
 struct InvoiceGrid {
     Form form{"MainForm", "Main", 480, 260};
-    forms::StringGrid* grid = form.Add<forms::StringGrid>(&form, "Invoice");
+    forms::StringGrid* grid =
+        ledger::AddHeadedGrid(form, &form, "Invoice", 4, 104, 26, forms::ScrollBars::Vertical, {10, 10, 440, 116});
     forms::Edit* edit = form.Add<forms::Edit>(&form, "FirstName");
     InvoiceGrid() {
-        grid->SetBounds(10, 10, 440, 116);
-        grid->SetColCount(4);
-        grid->SetRowCount(26);
-        grid->SetFixedCols(0);
-        grid->SetFixedRows(1);
-        grid->SetDefaultColWidth(104);
-        grid->SetDefaultRowHeight(18);
-        grid->SetScrollBars(forms::ScrollBars::Vertical);
         const char* headings[] = {"Product", "Quantity", "Price", "Amount"};
         for (int col = 0; col < 4; ++col) grid->SetCell(col, 0, headings[col]);
         for (int row = 1; row < 26; ++row) grid->SetCell(0, row, "Line " + std::to_string(row));
@@ -52,19 +46,21 @@ struct InvoiceGrid {
     }
 };
 
-QPoint CellCentre(QTableWidget* table, int col, int row) {
-    return table->visualRect(table->model()->index(row, col)).center();
+QPoint CellCentre(QTableView* table, int col, int row) { return qttest::CentreOf(table, row, col); }
+
+std::string HeadingOf(QTableView* table, int col) {
+    return table->model()->headerData(col, Qt::Horizontal).toString().toStdString();
 }
 
 TEST(QtGridView, TheHeadingRowStaysWhileTheRowsScroll) {
     InvoiceGrid f;
     qttest::Show(f.form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
     QHeaderView* heading = table->horizontalHeader();
     ASSERT_TRUE(heading->isVisible());
     EXPECT_EQ(heading->height(), 18 + 1);
     const QRect before = heading->geometry();
-    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), "Price");
+    EXPECT_EQ(HeadingOf(table, 2), "Price");
     EXPECT_EQ(table->rowAt(0), 1);  // the first line sits right under the heading
 
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
@@ -72,15 +68,14 @@ TEST(QtGridView, TheHeadingRowStaysWhileTheRowsScroll) {
     EXPECT_GT(table->rowAt(0), 10);
     EXPECT_TRUE(heading->isVisible());
     EXPECT_EQ(heading->geometry(), before);
-    for (int col = 0; col < 4; ++col)
-        EXPECT_EQ(table->horizontalHeaderItem(col)->text().toStdString(), f.grid->Cell(col, 0));
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(HeadingOf(table, col), f.grid->Cell(col, 0));
     // A heading the program changes shows at once.
     f.grid->SetCell(3, 0, "Total");
-    EXPECT_EQ(table->horizontalHeaderItem(3)->text(), "Total");
+    EXPECT_EQ(HeadingOf(table, 3), "Total");
 }
 
 // The colour drawn at the middle of a cell.
-QColor ShownAt(QTableWidget* table, int col, int row) {
+QColor ShownAt(QTableView* table, int col, int row) {
     const QImage image = table->viewport()->grab().toImage();
     return image.pixelColor(CellCentre(table, col, row) + QPoint(30, 0));
 }
@@ -89,7 +84,7 @@ TEST(QtGridView, APickedLineStaysMarkedWhenTheFocusMovesOn) {
     InvoiceGrid f;
     QWidget* window = qttest::Show(f.form);
     window->activateWindow();
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
     const QColor base = table->palette().color(QPalette::Base);
     // Before the user picks a line, no stray cell is marked.
     EXPECT_EQ(ShownAt(table, 1, 1), base);
@@ -120,8 +115,8 @@ TEST(QtGridView, ACutTextShowsAnEllipsisAndItsWholeTextAsATooltip) {
     listing->SetBounds(10, 140, 120, 50);
     listing->SetItems({longName, "Nut"});
     qttest::Show(f.form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*f.grid);
-    auto* list = qttest::WidgetOf<QListWidget>(*listing);
+    auto* table = qttest::WidgetOf<QTableView>(*f.grid);
+    auto* list = qttest::WidgetOf<QListView>(*listing);
     EXPECT_EQ(table->textElideMode(), Qt::ElideRight);
     EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
 
@@ -129,8 +124,8 @@ TEST(QtGridView, ACutTextShowsAnEllipsisAndItsWholeTextAsATooltip) {
     // The tooltip is plain: its markup shows as typed.
     EXPECT_TRUE(TipAt(table, CellCentre(table, 0, 1)).contains(whole.toHtmlEscaped()));
     EXPECT_TRUE(TipAt(table, CellCentre(table, 0, 2)).isEmpty());  // "Line 2" fits
-    EXPECT_TRUE(TipAt(list, list->visualItemRect(list->item(0)).center()).contains(whole.toHtmlEscaped()));
-    EXPECT_TRUE(TipAt(list, list->visualItemRect(list->item(1)).center()).isEmpty());
+    EXPECT_TRUE(TipAt(list, qttest::CentreOf(list, 0)).contains(whole.toHtmlEscaped()));
+    EXPECT_TRUE(TipAt(list, qttest::CentreOf(list, 1)).isEmpty());
     QToolTip::hideText();
 }
 

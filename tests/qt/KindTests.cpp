@@ -34,9 +34,9 @@ TEST(QtKinds, EachKindGetsAWidgetOfItsKind) {
         {form.Add<forms::Image>(&form, "Image1"), "QLabel"},
         {form.Add<forms::Gauge>(&form, "Gauge1"), "QProgressBar"},
         {form.Add<forms::ComboBox>(&form, "ComboBox1"), "QComboBox"},
-        {form.Add<forms::ListBox>(&form, "ListBox1"), "QListWidget"},
-        {form.Add<forms::CheckListBox>(&form, "CheckListBox1"), "QListWidget"},
-        {form.Add<forms::StringGrid>(&form, "StringGrid1"), "QTableWidget"},
+        {form.Add<forms::ListBox>(&form, "ListBox1"), "QListView"},
+        {form.Add<forms::CheckListBox>(&form, "CheckListBox1"), "QListView"},
+        {form.Add<forms::StringGrid>(&form, "StringGrid1"), "QTableView"},
         {form.Add<forms::StatusBar>(&form, "StatusBar1"), "QStatusBar"},
         {form.Add<forms::RichEdit>(&form, "RichEdit1"), "QTextEdit"},
     };

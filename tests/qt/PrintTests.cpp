@@ -1,4 +1,7 @@
-// Printing a rich edit to a PDF file: its lines, its pages and its title.
+// Printing a rich edit to a PDF file: its lines, its pages and its title;
+// the file the print dialog offers.
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -92,6 +95,31 @@ TEST_F(PrintFixture, APrintThatCannotStartIsAnError) {
     qttest::Backend().PrintToPdf((folder / "no such folder" / "x.pdf").string());
     ASSERT_TRUE(dialog->Execute());
     EXPECT_THROW(invoice->Print("Invoice/Report Editor"), platform::Error);
+}
+
+// Where the dialog prints to a file it offers the caller's file; a
+// cancelled dialog leaves the printer as it was, so the next dialog offers
+// the window system's own choice again.
+TEST_F(PrintFixture, ThePrintDialogOffersTheCallersFile) {
+    qttest::Backend().PrintToPdf("");
+    const std::string offered = (folder / "JohnSmith.pdf").string();
+    for (const std::string& asked : {offered, std::string()}) {
+        SCOPED_TRACE(asked);
+        QString shown;
+        qttest::WhenModal([&](QWidget* window) {
+            auto* box = qobject_cast<QPrintDialog*>(window);
+            ASSERT_NE(box, nullptr);
+            auto* file = box->findChild<QLineEdit*>("filename");
+            ASSERT_NE(file, nullptr);
+            shown = file->text();
+            box->reject();
+        });
+        EXPECT_FALSE(dialog->Execute(asked));
+        if (asked.empty())
+            EXPECT_NE(shown.toStdString(), offered);
+        else
+            EXPECT_EQ(shown.toStdString(), offered);
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <functional>
@@ -168,19 +168,17 @@ TEST(QtGridShape, AGrownGridShowsTheCellsSetBeyondIt) {
     grid->SetColCount(3);
     grid->SetRowCount(2);
     qttest::Show(form);
-    auto* table = qttest::WidgetOf<QTableWidget>(*grid);
+    auto* table = qttest::WidgetOf<QTableView>(*grid);
     ASSERT_NE(table, nullptr);
     auto text = [](int col, int row) { return std::to_string(col) + "," + std::to_string(row); };
     for (int row = 0; row < 30; ++row)
         for (int col = 0; col < 5; ++col) grid->SetCell(col, row, text(col, row));
     auto expectShown = [&] {
-        ASSERT_EQ(table->rowCount(), grid->RowCount());
-        ASSERT_EQ(table->columnCount(), grid->ColCount());
+        ASSERT_EQ(table->model()->rowCount(), grid->RowCount());
+        ASSERT_EQ(table->model()->columnCount(), grid->ColCount());
         for (int row = 0; row < grid->RowCount(); ++row)
-            for (int col = 0; col < grid->ColCount(); ++col) {
-                ASSERT_NE(table->item(row, col), nullptr) << col << "," << row;
-                EXPECT_EQ(table->item(row, col)->text().toStdString(), text(col, row));
-            }
+            for (int col = 0; col < grid->ColCount(); ++col)
+                EXPECT_EQ(qttest::ShownText(table, row, col).toStdString(), text(col, row)) << col << "," << row;
     };
     for (int rows = 3; rows <= 20; ++rows) grid->SetRowCount(rows);
     expectShown();
@@ -189,12 +187,12 @@ TEST(QtGridShape, AGrownGridShowsTheCellsSetBeyondIt) {
     grid->SetRowCount(4);
     grid->SetCell(1, 10, "changed while hidden");
     grid->SetRowCount(30);
-    EXPECT_EQ(table->item(10, 1)->text(), "changed while hidden");
+    EXPECT_EQ(qttest::ShownText(table, 10, 1), "changed while hidden");
     grid->SetCell(1, 10, text(1, 10));
     expectShown();
     grid->Select(2, 5);
-    EXPECT_EQ(table->currentRow(), 5);
-    EXPECT_EQ(table->currentColumn(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 5);
+    EXPECT_EQ(table->currentIndex().column(), 2);
 }
 
 TEST(QtRichEditLines, LinesAddedOneByOneShowAsTheModelHoldsThem) {

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -80,8 +80,7 @@ protected:
     }
     void Click(forms::Control* control) { QTest::mouseClick(Widget<QAbstractButton>(control), Qt::LeftButton); }
     QString Cell(forms::StringGrid* grid, int col, int row) {
-        QTableWidgetItem* item = Widget<QTableWidget>(grid)->item(row, col);
-        return item ? item->text() : QString();
+        return qttest::ShownText(Widget<QTableView>(grid), row, col);
     }
 
     // Runs the program as it starts for a user, with the steps of the test
@@ -149,10 +148,10 @@ TEST_F(DeskWindow, DataShowsAsTypedAndEscapeKeepsTheMainWindow) {
         ASSERT_FALSE(answers.Texts.empty());
         EXPECT_EQ(answers.Texts.back(), "Are you sure you want to \"Add\" the product <b>Bolt</b> to \"Stock\"?");
         EXPECT_EQ(answers.Formats.back(), Qt::PlainText);
-        auto* listing = Widget<QListWidget>(main.ProductListing);
-        ASSERT_EQ(listing->count(), 1);
-        EXPECT_EQ(listing->item(0)->text(), "<b>Bolt</b>");
-        QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, listing->visualItemRect(listing->item(0)).center());
+        auto* listing = Widget<QListView>(main.ProductListing);
+        ASSERT_EQ(listing->model()->rowCount(), 1);
+        EXPECT_EQ(qttest::ShownText(listing, 0), "<b>Bolt</b>");
+        QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, qttest::CentreOf(listing, 0));
         EXPECT_EQ(Widget<QLineEdit>(main.Product)->text(), "<b>Bolt</b>");
         Click(main.Purchase);
         EXPECT_EQ(Cell(main.Invoice, 0, 1), "<b>Bolt</b>");
@@ -224,12 +223,12 @@ void DeskWindow::MoveTwice(desk::TMainForm& main, ModalAnswerer& answers) {
     TypeInto(main.WeightOz, "16");
     Click(main.TaxEnable);
     Click(main.AddProduct);
-    auto* listing = Widget<QListWidget>(main.ProductListing);
-    ASSERT_EQ(listing->count(), 1);
-    EXPECT_EQ(listing->item(0)->text(), "Widget");
+    auto* listing = Widget<QListView>(main.ProductListing);
+    ASSERT_EQ(listing->model()->rowCount(), 1);
+    EXPECT_EQ(qttest::ShownText(listing, 0), "Widget");
 
     TypeInto(main.Product, "scratch");
-    QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, listing->visualItemRect(listing->item(0)).center());
+    QTest::mouseClick(listing->viewport(), Qt::LeftButton, {}, qttest::CentreOf(listing, 0));
     EXPECT_EQ(Widget<QLineEdit>(main.Product)->text(), "Widget");
 
     Click(main.Purchase);

@@ -2,13 +2,18 @@
 // what an open restores, and the files an open refuses.
 #include <filesystem>
 
+#include <limits>
+
 #include "ReportsFixture.h"
+#include "ledger/Amount.h"
+#include "ledger/ReportFile.h"
 #include "platform/Errors.h"
 #include "platform/FaultyFileSystem.h"
 
 namespace {
 
 using forms::MsgType;
+using reportsfixture::Cells;
 using reportsfixture::Product;
 using reportsfixture::Reports;
 using reportsfixture::Sale;
@@ -174,6 +179,71 @@ TEST_F(ReportFiles, MalformedFilesAreRefused) {
         EXPECT_EQ(StockRow(1), (Row{"", "", "", ""}));
         EXPECT_EQ(Stock().Totals->Cell(0, 1), "");
     }
+}
+
+// The bound is the largest file of the most rows, every cell as wide as
+// Quorvane writes it: a file of that size is read (only as far as the report
+// reads), one byte more is refused, and so is a count beyond the most rows
+// once the lines back it. A count they cannot back stays "Invalid numeric input".
+TEST_F(ReportFiles, FilesBeyondTheLargestReportAreRefused) {
+    EXPECT_EQ(ledger::AmountText(std::numeric_limits<ledger::Amount>::max()).size(),
+              std::size_t{ledger::report_widths::kAmountText});
+    const std::string report = CrLf({"2", "Widget", "6", "5.00", "30.00", "", "", "", "", "0", "0", "30.00", "30.00",
+                                     "0", "All Invoices"});
+    const struct {
+        const char* Form;
+        const char* Grid;
+        const ledger::ReportFileLayout& Layout;
+        const char* Bytes;
+        int Count;  // one row more than the most: the sales report counts its free row
+    } kinds[] = {{"ReportForm", "Invoice", ledger::kSalesReportFile, "67,000,183", 1'000'002},
+                 {"StockForm", "Inventory", ledger::kInventoryReportFile, "66,000,029", 1'000'001}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.Layout.Kind);
+        const std::string path = Export("Edge.rpt");
+        harness::WriteFile(path, report);
+        fs::resize_file(path, static_cast<std::uintmax_t>(kind.Layout.MaxBytes));
+        s.Backend.ChooseFile(path);
+        s.Press(kind.Form, "LoadReport");
+        EXPECT_EQ(s.LastMessage(), "Report Loaded!");
+        EXPECT_EQ(Cells(s.Find<forms::StringGrid>(kind.Form, kind.Grid), 1), (Row{"Widget", "6", "5.00", "30.00"}));
+
+        fs::resize_file(path, static_cast<std::uintmax_t>(kind.Layout.MaxBytes) + 1);
+        s.Backend.ChooseFile(path);
+        s.Press(kind.Form, "LoadReport");
+        EXPECT_EQ(s.LastMessage(), "Cannot open the " + std::string(kind.Layout.Kind) + " " + path +
+                                       ": it is larger than " + kind.Bytes + " bytes, the largest " +
+                                       kind.Layout.Kind + " Quorvane writes.");
+        EXPECT_EQ(LastType(), MsgType::Error);
+
+        const std::string lines(static_cast<std::size_t>(4 * kind.Count), '\n');
+        harness::WriteFile(path, std::to_string(kind.Count) + "\r\n" + lines);
+        s.Backend.ChooseFile(path);
+        s.Press(kind.Form, "LoadReport");
+        EXPECT_EQ(s.LastMessage(), "Cannot open the " + std::string(kind.Layout.Kind) + " " + path +
+                                       ": it holds more than the 1,000,000 product rows of the largest " +
+                                       kind.Layout.Kind + " Quorvane writes.");
+        harness::WriteFile(path, std::to_string(kind.Count) + "\r\n" + lines.substr(1));
+        s.Backend.ChooseFile(path);
+        s.Press(kind.Form, "LoadReport");
+        EXPECT_EQ(s.LastMessage(), "Invalid numeric input");
+    }
+    EXPECT_EQ(SalesRow(1), (Row{"", "", "", ""}));
+    EXPECT_EQ(StockRow(1), (Row{"", "", "", ""}));
+}
+
+// Quorvane never writes a report file it would refuse to open.
+TEST_F(ReportFiles, AReportBeyondTheBoundIsNotSaved) {
+    const std::string path = Export("Big.rpt");
+    try {
+        ledger::WriteReportFile(path, ledger::kInventoryReportFile, ledger::kMaxReportRows + 1, {});
+        FAIL() << "saved";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "The inventory report is not saved to " + path +
+                                             ": it is larger than the largest inventory report Quorvane opens "
+                                             "(1,000,000 product rows in 66,000,029 bytes).");
+    }
+    EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(ReportFiles, MissingFileIsReportedAfterClearing) {

@@ -34,6 +34,12 @@ public:
     bool RunFileDialog(forms::FileDialog& dialog) override { return scripted_.RunFileDialog(dialog); }
     bool RunPrintDialog(forms::PrintDialog& dialog) override { return scripted_.RunPrintDialog(dialog); }
     void Print(const std::string& title, const forms::RichEdit& text) override { scripted_.Print(title, text); }
+    std::string PdfDocument(const std::string& title, const forms::RichEdit& text) override {
+        return scripted_.PdfDocument(title, text);
+    }
+    bool ComposeMail(const std::string& subject, const std::string& attachment) override {
+        return scripted_.ComposeMail(subject, attachment);
+    }
 
 private:
     forms::ScriptedBackend& scripted_;

@@ -1,13 +1,10 @@
 // The distribution folder as the build lays it out, and the product it
 // installs: installed into drives of temporary folders, started there, and
 // removed again.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "SetupFixture.h"
+#include "harness/ChildProgram.h"
 #include "platform/TextLines.h"
 #include "setup/SetupSettings.h"
 
@@ -42,45 +39,12 @@ protected:
     }
     void SetUp() override { ASSERT_TRUE(built_) << "the target dist did not build"; }
 
-    std::vector<std::string> Launcher() const {
-        return platform::SplitLines(Masked(Read(kDist / "Icon.lnk")));
-    }
+    std::vector<std::string> Launcher() const { return platform::SplitLines(Masked(Read(kDist / "Icon.lnk"))); }
 
     static bool built_;
 };
 
 bool Distribution::built_ = false;
-
-// Starts the program in the folder with no screen, until the folders appear
-// or it ends; then ends it.
-bool RunUntilFoldersAppear(const fs::path& program, const fs::path& folder, const std::vector<fs::path>& expected,
-                           const fs::path& log) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        FILE* out = std::freopen(log.c_str(), "w", stdout);
-        if (out) ::dup2(::fileno(out), STDERR_FILENO);
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    auto allThere = [&] {
-        for (const fs::path& path : expected)
-            if (!fs::is_directory(path)) return false;
-        return true;
-    };
-    bool ended = false;
-    for (int round = 0; round < 600 && !allThere() && !ended; ++round) {  // a minute at most
-        int status = 0;
-        ended = ::waitpid(pid, &status, WNOHANG) == pid;
-        if (!ended) ::usleep(100'000);
-    }
-    if (!ended) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    return allThere();
-}
 
 TEST_F(Distribution, HoldsTheListsTheLogoAndTheMaskedLauncher) {
     auto licence = Lines(kDist / "License.txt");
@@ -117,8 +81,8 @@ TEST_F(Distribution, HoldsTheListsTheLogoAndTheMaskedLauncher) {
     }
     for (const std::string& target : targets) {
         std::string folder = fs::path(NativeOf(target)).parent_path().string();
-        bool listed = std::any_of(folders.begin(), folders.end(),
-                                  [&](const std::string& f) { return NativeOf(f) == folder; });
+        bool listed =
+            std::any_of(folders.begin(), folders.end(), [&](const std::string& f) { return NativeOf(f) == folder; });
         EXPECT_TRUE(listed || fs::is_directory(folder)) << target;
     }
     const std::string program = NativeOf(targets[3]);
@@ -142,8 +106,7 @@ TEST_F(Distribution, InstallsAProductThatRunsAndUninstallsIt) {
     // The machine has the folders the distribution does not make.
     for (const std::string& folder : folders) {
         std::string parent = folder.substr(0, folder.rfind('\\'));
-        if (std::find(folders.begin(), folders.end(), parent) == folders.end())
-            fs::create_directories(OnDisk(parent));
+        if (std::find(folders.begin(), folders.end(), parent) == folders.end()) fs::create_directories(OnDisk(parent));
     }
     for (const std::string& target : targets) {
         std::string folder = target.substr(0, target.rfind('\\'));
@@ -165,7 +128,10 @@ TEST_F(Distribution, InstallsAProductThatRunsAndUninstallsIt) {
     EXPECT_EQ(program, OnDisk(targets[3]));
     EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
     std::vector<fs::path> data = {folder / "Inventory", folder / "Invoices", folder / "Xport"};
-    EXPECT_TRUE(RunUntilFoldersAppear(program, folder, data, Root / "Quorvane.log")) << Read(Root / "Quorvane.log");
+    auto allThere = [&](pid_t) {
+        return std::all_of(data.begin(), data.end(), [](const fs::path& path) { return fs::is_directory(path); });
+    };
+    EXPECT_TRUE(harness::RunUntil(program, folder, Root / "Quorvane.log", allThere)) << Read(Root / "Quorvane.log");
 
     Form->UnInstall->Click();
     EXPECT_EQ(Backend.Messages.size(), 1u);
