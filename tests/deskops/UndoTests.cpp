@@ -216,16 +216,23 @@ TEST_F(Return, EmptyInvoiceOrCancelDoesNothing) {
     EXPECT_EQ(Inventory()[0].Stock, "8");
 }
 
+// One Alpha and two Betas on the desk, from 10 of each.
+class ReturnOfTwo : public Desk {
+protected:
+    void SetUp() override {
+        Desk::SetUp();
+        AddProduct({"Alpha", "1.00", "10"});
+        AddProduct({"Beta", "2.00", "10"});
+        s.PickItem("MainForm", "ProductListing", 0);
+        Move("1");
+        s.PickItem("MainForm", "ProductListing", 1);
+        Move("2");
+    }
+};
+
 // A row that fails keeps the rows before it given back and the rest on the
 // invoice; a second return gives back the rest, each row once.
-TEST_F(Return, ARowThatFailsThenRetry) {
-    AddProduct({"Alpha", "1.00", "10"});
-    AddProduct({"Beta", "2.00", "10"});
-    s.PickItem("MainForm", "ProductListing", 0);
-    Move("1");
-    s.PickItem("MainForm", "ProductListing", 1);
-    Move("2");
-
+TEST_F(ReturnOfTwo, ARowThatFailsThenRetry) {
     s.Main().Invoice->SetCell(kQuantity, 2, "two");
     s.Press("MainForm", "ReturnToStock");
     EXPECT_EQ(s.LastMessage(), "'two' is not a valid integer value");
@@ -247,14 +254,7 @@ TEST_F(Return, ARowThatFailsThenRetry) {
 // The rows' stock is stored as one change: a store that fails part-way
 // gives nothing back, keeps every row, and shows the product as it was
 // before the first row's change; a second return gives everything back.
-TEST_F(Return, AStoreThatFailsGivesNothingBack) {
-    AddProduct({"Alpha", "1.00", "10"});
-    AddProduct({"Beta", "2.00", "10"});
-    s.PickItem("MainForm", "ProductListing", 0);
-    Move("1");
-    s.PickItem("MainForm", "ProductListing", 1);
-    Move("2");
-
+TEST_F(ReturnOfTwo, AStoreThatFailsGivesNothingBack) {
     platform::FaultyFileSystem faulty(platform::RealFiles());
     platform::SetFiles(&faulty);
     faulty.FailAt(3, platform::FaultOp::Write);  // the journal, Alpha, then Beta

@@ -21,6 +21,11 @@ using platform::PlacedBytes;
 
 using journaltest::HandWrittenJournal;
 
+const std::string kOld = "0123456789abcdefghijklmnopqrstuvwxyz";
+// Two pieces: "ABCD" at 2, "WXYZ" at 30.
+const std::vector<PlacedBytes> kPieces = {{2, "ABCD"}, {30, "WXYZ"}};
+const std::string kNew = "01ABCD6789abcdefghijklmnopqrstWXYZyz";
+
 class Journal : public ::testing::Test {
 protected:
     Journal() : folder_(fs::temp_directory_path() / ("quorvane-journal-" + std::to_string(std::random_device{}()))) {
@@ -40,17 +45,21 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // The two pieces written in place; false when that ended in an error.
+    bool WrittenWithoutError() const {
+        try {
+            platform::WriteInPlace(Dat(), Jnl(), kPieces);
+            return true;
+        } catch (const platform::InOutError&) {
+            return false;
+        }
+    }
     static bool Cleared(const std::string& journal) {
         return !fs::exists(journal) || fs::file_size(journal) == 0 || Held(journal)[0] == '\0';
     }
 
     fs::path folder_;
 };
-
-const std::string kOld = "0123456789abcdefghijklmnopqrstuvwxyz";
-// Two pieces: "ABCD" at 2, "WXYZ" at 30.
-const std::vector<PlacedBytes> kPieces = {{2, "ABCD"}, {30, "WXYZ"}};
-const std::string kNew = "01ABCD6789abcdefghijklmnopqrstWXYZyz";
 
 TEST_F(Journal, WritesThePiecesInPlaceAndClearsItsHeader) {
     Put(Dat(), kOld);
@@ -154,12 +163,7 @@ TEST_F(Journal, EachFailingCallLeavesTheFileOldOrNew) {
                 platform::SetFiles(&faulty);
                 faulty.SetShortWrites(shortWrites);
                 faulty.FailAt(n, platform::FaultOp::Any, always);
-                bool failed = false;
-                try {
-                    platform::WriteInPlace(Dat(), Jnl(), kPieces);
-                } catch (const platform::InOutError&) {
-                    failed = true;
-                }
+                const bool failed = !WrittenWithoutError();
                 const int fired = faulty.FaultsFired();
                 faulty.Reset();
                 faulty.SetShortWrites(false);
@@ -198,12 +202,7 @@ TEST_F(Journal, APowerCutAfterAnyCallLeavesTheFileOldOrNew) {
         platform::PowerCutFileSystem disk(platform::RealFiles(), folder_.string());
         disk.CutAfter(n);
         platform::SetFiles(&disk);
-        bool done = true;
-        try {
-            platform::WriteInPlace(Dat(), Jnl(), kPieces);
-        } catch (const platform::InOutError&) {
-            done = false;
-        }
+        const bool done = WrittenWithoutError();
         const bool cut = disk.IsCut();
         disk.Reboot();
         platform::SetFiles(nullptr);
