@@ -222,8 +222,9 @@ Sample DeskActions::SaveInvoicesAs() {
         },
         [&] { s_.Menu("SaveInvoice"); },
         [&] {
-            Expect(s_.LastMessage() == "\"Invoice Data\" copied." && std::filesystem::file_size(copy) == InvoiceFileSize(),
-                   "the Save As copies Invoice.dat");
+            Expect(
+                s_.LastMessage() == "\"Invoice Data\" copied." && std::filesystem::file_size(copy) == InvoiceFileSize(),
+                "the Save As copies Invoice.dat");
         });
     std::filesystem::remove(copy, ignored);
     return sample;
@@ -268,6 +269,7 @@ void DeskActions::FreeExportNames() {
     takenNames_.clear();
 }
 
+// The export writes the invoice's rich-text file and its PDF under one name.
 Sample DeskActions::Export(bool namesTaken) {
     desk::TMainForm& m = s_.Main();
     settings::TOptionsForm& options = *s_.W().OptionsForm;
@@ -275,23 +277,30 @@ Sample DeskActions::Export(bool namesTaken) {
     m.FirstName->SetText("Bench");
     m.LastName->SetText("Export");
     const int number = 7;
-    const std::filesystem::path written =
-        ExportFolder() /
-        (namesTaken ? "BenchExport-" + std::to_string(number) + "-" + std::to_string(kTakenNames + 2) + ".rtf"
-                    : "BenchExport.rtf");
+    const std::string stem =
+        namesTaken ? "BenchExport-" + std::to_string(number) + "-" + std::to_string(kTakenNames + 2) : "BenchExport";
+    const std::filesystem::path rtf = ExportFolder() / (stem + ".rtf"), pdf = ExportFolder() / (stem + ".pdf");
     s_.W().InvoiceForm->LayoutInvoice();
     std::error_code ignored;
+    auto removeWritten = [&] {
+        std::filesystem::remove(rtf, ignored);
+        std::filesystem::remove(pdf, ignored);
+    };
     Sample sample = repeater_.Repeat(
         namesTaken ? "export, numbered names taken" : "export, no name taken",
         [&] {
-            std::filesystem::remove(written, ignored);
+            removeWritten();
             m.FoundPosition = number;
             m.ExportedFiles.clear();
+            s_.Backend.Pdfs.clear();
             ClearRecord();
         },
         [&] { m.ExportInvoice(); },
-        [&] { Expect(std::filesystem::exists(written), "the export takes the first free name"); });
-    std::filesystem::remove(written, ignored);
+        [&] {
+            Expect(std::filesystem::exists(rtf) && std::filesystem::exists(pdf),
+                   "the export takes the first free name for both its files");
+        });
+    removeWritten();
     m.FoundPosition = 0;
     m.ExportedFiles.clear();
     s_.Menu("GenerateEmailInvoice1");

@@ -182,10 +182,9 @@ void ReportsBeside(const Bench& run, const ReportFigures& window, const ReportFi
 ReportFigures ActionsOnDesk(const Bench& run) {
     ReportFigures reports;
     bool any = false;
-    for (Measured id :
-         {Measured::Refill, Measured::Inventory, Measured::Sales, Measured::Count, Measured::Find, Measured::Sale,
-          Measured::Delete, Measured::Update, Measured::Move, Measured::Undo, Measured::Return, Measured::SaveAs,
-          Measured::OpenDatabase, Measured::ExportNamed})
+    for (Measured id : {Measured::Refill, Measured::Inventory, Measured::Sales, Measured::Count, Measured::Find,
+                        Measured::Sale, Measured::Delete, Measured::Update, Measured::Move, Measured::Undo,
+                        Measured::Return, Measured::SaveAs, Measured::OpenDatabase, Measured::ExportNamed})
         any = any || run.Runs(id);
     if (!any) return reports;
     const long before = TrimmedResidentKiB();

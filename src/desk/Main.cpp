@@ -4,16 +4,16 @@
 
 #include <exception>
 
-#include "ledger/HeadedGrid.h"
 #include "Title.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
+#include "ledger/HeadedGrid.h"
 #include "platform/FileSystem.h"
 #include "platform/RollbackJournal.h"
 #include "platform/ShortDate.h"
-#include "settings/Options.h"
 #include "reports/Report.h"
 #include "reports/Stock.h"
+#include "settings/Options.h"
 #include "store/RecordFile.h"
 
 namespace desk {

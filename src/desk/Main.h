@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "ledger/Amount.h"
-#include "ledger/InvoiceTerms.h"
-#include "ledger/ProductPlaces.h"
 #include "Windows.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Lists.h"
 #include "forms/StringGrid.h"
+#include "ledger/Amount.h"
+#include "ledger/InvoiceTerms.h"
+#include "ledger/ProductPlaces.h"
 #include "platform/FolderLock.h"
 #include "store/DataFiles.h"
 #include "store/InvoiceRecord.h"
@@ -169,7 +169,8 @@ public:
     // and the selected entry stay.
     void CatchUpProductListing();
     // The positions of the records of these stored names, in file order.
-    std::vector<int> ProductPositions(const std::vector<std::string>& storedNames);
+    std::vector<int> ProductPositions(store::RecordFile<store::ProductRecord>& file,
+                                      const std::vector<std::string>& storedNames);
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();
@@ -340,7 +341,7 @@ private:
     struct StockBatch {
         store::RecordChanges<store::ProductRecord> Changes;
         std::vector<std::pair<std::string, std::int64_t>> ToDesk;  // as StoreStock counts them
-        std::optional<ProductView> Before;                          // before the first change
+        std::optional<ProductView> Before;                         // before the first change
     };
     // Gives one row of a return back to stock.
     void ReturnRow(int row);

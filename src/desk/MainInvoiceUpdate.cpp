@@ -31,15 +31,14 @@ bool TMainForm::UpdateFoundInvoice() {
     DataBaseStatus->SetCaption(Busy(kUpDating));
     bool replaced = false;
     // Written in place; the gauge goes over every record, as a rewrite reads them.
-    store::RecordFileReplace<store::InvoiceRecord>(
-        Files.InvoiceDat, Files.InvoiceJournal, InvoiceBuffer,
-        {.Positions = {FoundPosition},
-         .Fill =
-             [&](const char*, int, store::InvoiceRecord&) {
-                 InvoiceDeskToBuffer();
-                 replaced = true;
-             },
-         .Counted = [&](int records) { Gauge1->AddProgress(records); }});
+    store::Replacement<store::InvoiceRecord> replacement;
+    replacement.Positions = {FoundPosition};
+    replacement.Fill = [&](const char*, int, store::InvoiceRecord&) {
+        InvoiceDeskToBuffer();
+        replaced = true;
+    };
+    replacement.Counted = [&](int records) { Gauge1->AddProgress(records); };
+    store::RecordFileReplace(Files.InvoiceDat, Files.InvoiceJournal, InvoiceBuffer, replacement);
     if (!replaced) {
         Gauge1->SetProgress(0);
         return false;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "Main.h"
-#include "ledger/StockChange.h"
 #include "forms/Backend.h"
+#include "ledger/StockChange.h"
 #include "platform/Ansi.h"
 #include "reports/Invoice.h"
 #include "store/RecordChanges.h"
@@ -74,14 +74,15 @@ void TMainForm::GiveBackDeskChanges() {
     if (platform::Files().Exists(Files.InventoryDat)) {
         std::vector<std::string> names;
         for (const auto& change : UnsavedStock) names.push_back(change.first);
-        store::RecordFileReplace<store::ProductRecord>(
-            Files.InventoryDat, Files.InventoryJournal, ProductBuffer,
-            {.Positions = ProductPositions(names), .Fill = [&](const char* stored, int, store::ProductRecord& buffer) {
-                 const std::string name(store::StoredBytes(stored, store::product_layout::Product));
-                 buffer = store::ProductRecord::Decode(stored);
-                 buffer.Stock = ledger::ChangedStock(buffer.Product, buffer.Stock, UnsavedStock.at(name));
-                 stockNow[name] = buffer.Stock;
-             }});
+        store::Replacement<store::ProductRecord> replacement;
+        replacement.Find = [&](store::RecordFile<store::ProductRecord>& file) { return ProductPositions(file, names); };
+        replacement.Fill = [&](const char* stored, int, store::ProductRecord& buffer) {
+            const std::string name(store::StoredBytes(stored, store::product_layout::Product));
+            buffer = store::ProductRecord::Decode(stored);
+            buffer.Stock = ledger::ChangedStock(buffer.Product, buffer.Stock, UnsavedStock.at(name));
+            stockNow[name] = buffer.Stock;
+        };
+        store::RecordFileReplace(Files.InventoryDat, Files.InventoryJournal, ProductBuffer, replacement);
     }
     UnsavedStock.clear();
     if (const auto shown = stockNow.find(StoredProductName(Product->Text())); shown != stockNow.end())

@@ -272,28 +272,25 @@ int TMainForm::ReplaceProductRecord() {
     const std::string name = StoredProductName(SelectedProduct);
     int replaced = 0;
     bool renamed = false;
-    store::RecordFileReplace<store::ProductRecord>(
-        Files.InventoryDat, Files.InventoryJournal, ProductBuffer,
-        {.Positions = ProductPositions({name}),
-         .Fill =
-             [&](const char*, int, store::ProductRecord&) {
-                 ProductFieldsToBuffer();
-                 ++replaced;
-                 renamed = renamed || StoredProductName(ProductBuffer.Product) != name;
-             },
-         .Into = stockBatch_ ? &stockBatch_->Changes : nullptr});
+    store::Replacement<store::ProductRecord> replacement;
+    replacement.Find = [&](ProductFile& file) { return ProductPositions(file, {name}); };
+    replacement.Fill = [&](const char*, int, store::ProductRecord&) {
+        ProductFieldsToBuffer();
+        ++replaced;
+        renamed = renamed || StoredProductName(ProductBuffer.Product) != name;
+    };
+    replacement.Into = stockBatch_ ? &stockBatch_->Changes : nullptr;
+    store::RecordFileReplace(Files.InventoryDat, Files.InventoryJournal, ProductBuffer, replacement);
     if (renamed) productPlaces_.Forget();
     return replaced;
 }
 
-std::vector<int> TMainForm::ProductPositions(const std::vector<std::string>& storedNames) {
-    auto file = ProductFile::OpenForReading(Files.InventoryDat);
+std::vector<int> TMainForm::ProductPositions(ProductFile& file, const std::vector<std::string>& storedNames) {
     std::vector<int> positions;
     for (const std::string& name : storedNames) {
         const std::vector<int> named = productPlaces_.Positions(name, file, PendingStock());
         positions.insert(positions.end(), named.begin(), named.end());
     }
-    file.Close();
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;

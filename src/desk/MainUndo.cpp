@@ -143,8 +143,8 @@ void TMainForm::StoreStock(const std::string& product, const std::string& stock,
 }
 
 std::vector<forms::Edit*> TMainForm::ProductEdits() const {
-    return {SupplierName, SupplierStreet, SupplierCity, SupplierState, SupplierZip,
-            SupplierPhone, Product,       ProductPrice, Stock,         WeightOz};
+    return {SupplierName,  SupplierStreet, SupplierCity, SupplierState, SupplierZip,
+            SupplierPhone, Product,        ProductPrice, Stock,         WeightOz};
 }
 
 TMainForm::ProductView TMainForm::TakeProductView() const {

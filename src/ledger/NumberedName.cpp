@@ -2,8 +2,8 @@
 
 #include <climits>
 #include <optional>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "platform/File.h"
 #include "platform/FileSystem.h"

@@ -58,9 +58,7 @@ void ProductPlaces::Remove(std::string_view storedName) {
     Reindex();
 }
 
-int ProductPlaces::KnownFirst(std::string_view storedName) const {
-    return known_ ? slots_[SlotOf(storedName)] : 0;
-}
+int ProductPlaces::KnownFirst(std::string_view storedName) const { return known_ ? slots_[SlotOf(storedName)] : 0; }
 
 std::vector<int> ProductPlaces::Positions(std::string_view storedName, ProductFile& file,
                                           const ProductChanges* pending) {
@@ -86,7 +84,7 @@ std::string_view ProductPlaces::NameAt(int position) const {
 
 std::size_t ProductPlaces::SlotOf(std::string_view name) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(name) & mask;; slot = (slot + 1) & mask)
+    for (std::size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask)
         if (slots_[slot] == 0 || NameAt(slots_[slot]) == name) return slot;
 }
 

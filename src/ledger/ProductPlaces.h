@@ -53,7 +53,7 @@ private:
     std::vector<int> Scan(std::string_view storedName, ProductFile& file, const ProductChanges* pending) const;
 
     bool known_ = false;
-    std::string names_;             // kNameBytes a record: the length, then the name
+    std::string names_;               // kNameBytes a record: the length, then the name
     std::vector<std::int32_t> next_;  // the next position under the same name, 0 for none
     std::vector<std::int32_t> last_;  // at a name's first position: its last
     std::vector<std::int32_t> slots_;

@@ -23,9 +23,9 @@ bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::
     const std::string name = std::filesystem::path(*working).filename().string();
     const bool database = name.ends_with(".dat") && name != "Options.dat";
     const bool companion = name.ends_with(".tmp") || name.ends_with(".jnl");
-    forms::MessageDlg("\"" + name + "\" is a working " + (database || companion ? "database " : "") +
-                          "file: choose another file.",
-                      forms::MsgType::Warning, forms::MsgButtons::Ok);
+    forms::MessageDlg(
+        "\"" + name + "\" is a working " + (database || companion ? "database " : "") + "file: choose another file.",
+        forms::MsgType::Warning, forms::MsgButtons::Ok);
     return true;
 }
 

@@ -62,8 +62,7 @@ public:
 
     // The entries of the folder whose names begin with the prefix, in no
     // order; none when the folder cannot be listed.
-    virtual std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder,
-                                                               const std::string& prefix) {
+    virtual std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) {
         (void)folder;
         (void)prefix;
         return std::nullopt;

@@ -6,18 +6,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "ledger/ReportFile.h"
 #include "ReportWindow.h"
-#include "ledger/StoredProducts.h"
-#include "ledger/HeadedGrid.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
 #include "forms/Declare.h"
 #include "help/Help.h"
+#include "ledger/HeadedGrid.h"
+#include "ledger/ReportFile.h"
+#include "ledger/StoredProducts.h"
+#include "ledger/WorkingFileGuard.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
 #include "platform/RollbackJournal.h"
-#include "ledger/WorkingFileGuard.h"
 
 namespace reports {
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "ledger/DatabaseCopy.h"
 #include "Options.h"
-#include "ledger/WorkingFileGuard.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
+#include "ledger/DatabaseCopy.h"
+#include "ledger/WorkingFileGuard.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/LastingFolders.h"

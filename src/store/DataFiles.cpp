@@ -22,8 +22,8 @@ DataFiles DataFiles::Bind(const std::string& dataFolder) {
 }
 
 std::vector<std::string> DataFiles::WorkingFiles() const {
-    return {InventoryDat, InventoryTmp, InventoryJournal, InvoiceDat, InvoiceTmp, InvoiceJournal, OptionsDat,
-            HelpDocument};
+    return {InventoryDat, InventoryTmp,   InventoryJournal, InvoiceDat,
+            InvoiceTmp,   InvoiceJournal, OptionsDat,       HelpDocument};
 }
 
 std::vector<std::pair<std::string, std::string>> DataFiles::JournaledFiles() const {

@@ -60,8 +60,10 @@ const char* StoredWith(const RecordChanges<Record>* changes, RecordFile<Record>&
 template <class Record>
 struct Replacement {
     // The 1-based positions of the records to replace, in file order; those
-    // the file does not hold are left.
+    // the file does not hold are left. When Find is given, it works them out
+    // on the file opened for the replacement instead.
     std::vector<int> Positions = {};
+    std::function<std::vector<int>(RecordFile<Record>& file)> Find = nullptr;
     // Puts the record that replaces the stored one into the buffer.
     std::function<void(const char* stored, int position, Record& buffer)> Fill = nullptr;
     // Told the number of whole records before any is replaced, as a rewrite
@@ -94,7 +96,7 @@ void RecordFileReplace(const std::string& datPath, const std::string& journalPat
         return StoredWith(replacement.Into, file, position, bytes);
     };
     int lastReplaced = 0;
-    for (int position : replacement.Positions) {
+    for (int position : replacement.Find ? replacement.Find(file) : replacement.Positions) {
         if (position < 1 || position > count) continue;
         const char* old = stored(position);
         try {

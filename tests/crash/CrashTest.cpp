@@ -25,12 +25,12 @@
 #include <thread>
 
 #include "harness/Session.h"
+#include "platform/RollbackJournal.h"
 #include "reports/Invoice.h"
 #include "settings/Options.h"
 #include "store/InvoiceRecord.h"
 #include "store/OptionsRecord.h"
 #include "store/ProductRecord.h"
-#include "platform/RollbackJournal.h"
 #include "store/RecordChanges.h"
 #include "store/RecordFile.h"
 
@@ -99,9 +99,10 @@ void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
                 // small; shorter ones change their first and last records
                 // in place, as one change.
                 if (size > 20 * 196) {
-                    store::RecordFileRewrite<ProductRecord>(dat, tmp, buffer, [&](const char*, int position, ProductRecord&) {
-                        return position == 1 ? store::RewriteAction::Remove : store::RewriteAction::Copy;
-                    });
+                    store::RecordFileRewrite<ProductRecord>(
+                        dat, tmp, buffer, [&](const char*, int position, ProductRecord&) {
+                            return position == 1 ? store::RewriteAction::Remove : store::RewriteAction::Copy;
+                        });
                     break;
                 }
                 const int count = static_cast<int>(size / 196);
@@ -116,18 +117,20 @@ void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
             } else if (action == kDelete) {
                 if (size < 4 * 1548) break;
                 InvoiceRecord buffer;
-                store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer, [&](const char*, int position, InvoiceRecord&) {
-                    return position == 1 ? store::RewriteAction::Remove : store::RewriteAction::Copy;
-                });
+                store::RecordFileRewrite<InvoiceRecord>(
+                    dat, tmp, buffer, [&](const char*, int position, InvoiceRecord&) {
+                        return position == 1 ? store::RewriteAction::Remove : store::RewriteAction::Copy;
+                    });
             } else {
                 if (size == 0) break;
                 InvoiceRecord buffer;
-                store::RecordFileReplace<InvoiceRecord>(dat, files.InvoiceJournal, buffer,
-                                                        {.Positions = {1}, .Fill = [&](const char*, int, InvoiceRecord& r) {
-                                                             r = InvoiceRecord();
-                                                             r.FirstName = "C" + std::to_string(k);
-                                                             r.LineIndex = 1;
-                                                         }});
+                store::RecordFileReplace<InvoiceRecord>(
+                    dat, files.InvoiceJournal, buffer,
+                    {.Positions = {1}, .Fill = [&](const char*, int, InvoiceRecord& r) {
+                         r = InvoiceRecord();
+                         r.FirstName = "C" + std::to_string(k);
+                         r.LineIndex = 1;
+                     }});
             }
             break;
         }
@@ -201,7 +204,8 @@ bool WholeRecords(const std::string& bytes, std::size_t size, const char* prefix
                                                    : ::testing::AssertionFailure() << "torn product";
     case kMove: {
         if (!WholeRecords(bytes, 196, "P", true)) return ::testing::AssertionFailure() << "torn inventory";
-        if (bytes.size() + 196 == before.Size[kInventory]) return ::testing::AssertionSuccess();  // the first given back
+        if (bytes.size() + 196 == before.Size[kInventory])
+            return ::testing::AssertionSuccess();  // the first given back
         // Changed in place: its first and last records both, never one alone.
         if (bytes.size() != before.Size[kInventory] || bytes.empty())
             return ::testing::AssertionFailure() << "not the old inventory's size";

@@ -11,9 +11,9 @@
 #include "platform/Convert.h"
 #include "platform/FaultyFileSystem.h"
 #include "platform/RollbackJournal.h"
-#include "store/RecordBytes.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordBytes.h"
 
 namespace {
 

@@ -24,7 +24,8 @@ struct KilledMidChange : deskops::SavedFiles {
         harness::WriteFile(s.PathOf("Invoices/Invoice.dat"), newInvoices);
     }
     std::string ProductJournal() const {
-        return HandWrittenJournal(newProducts.size(), {{0, oldProducts.substr(0, 196)}, {196, oldProducts.substr(196)}});
+        return HandWrittenJournal(newProducts.size(),
+                                  {{0, oldProducts.substr(0, 196)}, {196, oldProducts.substr(196)}});
     }
     std::string InvoiceJournal() const {
         return HandWrittenJournal(newInvoices.size(), {{1548, oldInvoices.substr(1548)}});

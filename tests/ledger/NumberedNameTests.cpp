@@ -3,10 +3,10 @@
 // of names the listing cannot settle.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "ledger/NumberedName.h"
 #include "platform/FileSystem.h"
@@ -89,12 +89,12 @@ TEST_F(NumberedName, WithoutAListingEachNameIsLookedAt) {
     Put("AnnLee-4-3.rtf");
     fs::path gone = folder_ / "missing";
     Looked.clear();
-    const std::string chosen = ledger::FirstUsableNumbered(
-        (gone / "AnnLee-4-").string(), {".rtf"}, [](const std::string&) { return false; },
-        [&](const std::string& numbered) {
-            Looked.insert(numbered);
-            return Looked.size() == 3;
-        });
+    const std::string chosen =
+        ledger::FirstUsableNumbered((gone / "AnnLee-4-").string(), {".rtf"}, [](const std::string&) { return false; },
+                                    [&](const std::string& numbered) {
+                                        Looked.insert(numbered);
+                                        return Looked.size() == 3;
+                                    });
     EXPECT_EQ(chosen, (gone / "AnnLee-4-4").string());
 }
 

@@ -16,7 +16,9 @@ using store::ProductRecord;
 
 class Places : public ::testing::Test {
 protected:
-    Places() : path_(std::filesystem::temp_directory_path() / ("quorvane-places-" + std::to_string(std::random_device{}()))) {}
+    Places()
+        : path_(std::filesystem::temp_directory_path() /
+                ("quorvane-places-" + std::to_string(std::random_device{}()))) {}
     ~Places() override { std::filesystem::remove(path_); }
 
     // The file of these names, learnt as the listing learns it.

@@ -155,8 +155,8 @@ TEST_F(Journal, EachFailingCallLeavesTheFileOldOrNew) {
     for (bool shortWrites : {false, true}) {
         for (bool always : {false, true}) {
             for (int n = 1;; ++n) {
-                SCOPED_TRACE(testing::Message() << "call " << n << (always ? " on" : " once")
-                                                << (shortWrites ? ", short writes" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << "call " << n << (always ? " on" : " once") << (shortWrites ? ", short writes" : ""));
                 ASSERT_LT(n, 100);
                 Put(Dat(), kOld);
                 fs::remove(Jnl());

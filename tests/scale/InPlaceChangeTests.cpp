@@ -107,8 +107,9 @@ TEST_F(InPlace, MovesUndosAndReturnsLeaveARewritesBytes) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Return the invoice to \"Stock\" and start over?"});
     EXPECT_EQ(m.LineIndex, 1);
     ExpectProductsRewritten(before, {2, 6, 300, Last()});
-    EXPECT_EQ(SignificantDifference<ProductRecord>(ProductFile(), WithRecord(Folder().ProductBytes, Last(), products[6])),
-              "");
+    EXPECT_EQ(
+        SignificantDifference<ProductRecord>(ProductFile(), WithRecord(Folder().ProductBytes, Last(), products[6])),
+        "");
     // The fields show the last line's product; the buffer holds the file's
     // last record, as the rewrite of that line left it.
     EXPECT_EQ(s.Text("MainForm", "Product"), "Widget ");
@@ -133,8 +134,9 @@ TEST_F(InPlace, StockGivenBackAndAProductUpdateLeaveARewritesBytes) {
     s.Press("MainForm", "NewInvoice");
     EXPECT_FALSE(m.HasUnsavedChanges());
     ExpectProductsRewritten(before, {120, 6, Last()});
-    EXPECT_EQ(SignificantDifference<ProductRecord>(ProductFile(), WithRecord(Folder().ProductBytes, 6, products[Last()])),
-              "");
+    EXPECT_EQ(
+        SignificantDifference<ProductRecord>(ProductFile(), WithRecord(Folder().ProductBytes, 6, products[Last()])),
+        "");
 
     before = ProductFile();
     s.PickItem("MainForm", "ProductListing", 250);

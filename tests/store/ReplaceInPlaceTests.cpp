@@ -127,8 +127,8 @@ TEST_F(ReplaceInPlace, StepsJoinedAreOneChange) {
     store::RecordChanges<ProductRecord> joined;
     ProductRecord buffer = start;
     for (const std::set<int>& step : {std::set<int>{2, 5}, std::set<int>{5}, std::set<int>{1, 6}})
-        store::RecordFileReplace<ProductRecord>(Dat(), Journal(), buffer,
-                                                {.Positions = {step.begin(), step.end()}, .Fill = Raise, .Into = &joined});
+        store::RecordFileReplace<ProductRecord>(
+            Dat(), Journal(), buffer, {.Positions = {step.begin(), step.end()}, .Fill = Raise, .Into = &joined});
     EXPECT_EQ(storetest::ReadBytes(Dat()), bytes) << "nothing is written before the change is";
     joined.Write(Dat(), Journal());
     EXPECT_EQ(storetest::ReadBytes(Dat()), expected.Bytes);
