@@ -24,6 +24,7 @@
 #include "store/DataFiles.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordChanges.h"
 
 namespace desk {
 
@@ -339,12 +340,18 @@ private:
     // The stock changes of a return's rows, stored as one change once the
     // rows are handled; reads of the products see them before.
     struct StockBatch {
+        // Inventory.dat, opened at the first row that reads it and kept open
+        // while the rows are handled.
+        std::optional<store::RecordFile<store::ProductRecord>> File;
         store::RecordChanges<store::ProductRecord> Changes;
         std::vector<std::pair<std::string, std::int64_t>> ToDesk;  // as StoreStock counts them
         std::optional<ProductView> Before;                         // before the first change
     };
     // Gives one row of a return back to stock.
     void ReturnRow(int row);
+    // Inventory.dat for reading: the return's, or one opened into `opened`.
+    store::RecordFile<store::ProductRecord>& ProductFileFor(
+        std::optional<store::RecordFile<store::ProductRecord>>& opened);
     // Stores the batch; a store that fails puts the view before its first
     // change back.
     void StoreStockBatch(StockBatch& batch);

@@ -87,7 +87,8 @@ void TMainForm::AddProductClick() {
 void TMainForm::ProductListingClick() {
     int index = ProductListing->ItemIndex();
     const std::string selected = index >= 0 ? ProductListing->Item(index) : std::string();
-    auto file = ProductFile::OpenForReading(Files.InventoryDat);
+    std::optional<ProductFile> opened;
+    ProductFile& file = ProductFileFor(opened);
     if (ProductBuffer.Product != selected) {
         // A listed name that no stored field can hold is longer than any.
         std::string name =
@@ -106,7 +107,13 @@ void TMainForm::ProductListingClick() {
     }
     ShowProductBuffer();
     SelectedProduct = selected;
-    file.Close();
+    if (opened) opened->Close();
+}
+
+ProductFile& TMainForm::ProductFileFor(std::optional<ProductFile>& opened) {
+    if (!stockBatch_) return opened.emplace(ProductFile::OpenForReading(Files.InventoryDat));
+    if (!stockBatch_->File) stockBatch_->File.emplace(ProductFile::OpenForReading(Files.InventoryDat));
+    return *stockBatch_->File;
 }
 
 void TMainForm::ShowProductBuffer() {
@@ -266,7 +273,7 @@ void TMainForm::ProductFieldsToBuffer() {
 
 // Every record named SelectedProduct takes the ten fields; the record keeps
 // its place in the file, written there in place. During a return the change
-// joins the return's batch instead. A new name leaves the places unknown
+// joins the return's batch instead, read from the return's open file. A new name leaves the places unknown
 // until the listing is filled again.
 int TMainForm::ReplaceProductRecord() {
     const std::string name = StoredProductName(SelectedProduct);
@@ -279,8 +286,13 @@ int TMainForm::ReplaceProductRecord() {
         ++replaced;
         renamed = renamed || StoredProductName(ProductBuffer.Product) != name;
     };
-    replacement.Into = stockBatch_ ? &stockBatch_->Changes : nullptr;
-    store::RecordFileReplace(Files.InventoryDat, Files.InventoryJournal, ProductBuffer, replacement);
+    if (stockBatch_) {
+        replacement.Into = &stockBatch_->Changes;
+        std::optional<ProductFile> unused;
+        stockBatch_->Changes.Add(store::ReplacedRecords(ProductFileFor(unused), ProductBuffer, replacement));
+    } else {
+        store::RecordFileReplace(Files.InventoryDat, Files.InventoryJournal, ProductBuffer, replacement);
+    }
     if (renamed) productPlaces_.Forget();
     return replaced;
 }

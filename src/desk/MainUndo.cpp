@@ -77,6 +77,7 @@ void TMainForm::ReturnToStockClick() {
         failed = std::current_exception();
     }
     stockBatch_ = nullptr;
+    batch.File.reset();
     StoreStockBatch(batch);
     for (int handled = 1; handled < row; ++handled) {
         for (int col = 0; col < 4; ++col) Invoice->SetCell(col, handled, "");

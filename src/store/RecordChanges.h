@@ -74,19 +74,18 @@ struct Replacement {
     RecordChanges<Record>* Into = nullptr;
 };
 
-// Replaces the records in place: the records at the positions take what
-// Fill puts into the buffer, and are written as one change. The .dat must
-// exist. Afterwards the buffer holds what a rewrite through the .tmp leaves
-// there: the last record of the file as it now is, or the record that
-// replaced it. A file that ends in part of a record is "Read beyond end of
-// file" once every replacement is filled, with nothing written, as the
-// rewrite meets that part at its end. When Fill fails, nothing is written
-// and the buffer holds the record it was filling for, unless the record
-// before that one was replaced: then what Fill left.
+// The replacements worked out on the open file, as it stands with the
+// changes of Into, and returned, not written: the records at the positions
+// take what Fill puts into the buffer. Afterwards the buffer holds what a
+// rewrite through the .tmp leaves there: the last record of the file as it
+// now is, or the record that replaced it. A file that ends in part of a
+// record is "Read beyond end of file" once every replacement is filled, as
+// the rewrite meets that part at its end. When Fill fails, the buffer holds
+// the record it was filling for, unless the record before that one was
+// replaced: then what Fill left.
 template <class Record>
-void RecordFileReplace(const std::string& datPath, const std::string& journalPath, Record& buffer,
-                       const Replacement<Record>& replacement) {
-    auto file = RecordFile<Record>::OpenForReading(datPath);
+RecordChanges<Record> ReplacedRecords(RecordFile<Record>& file, Record& buffer,
+                                      const Replacement<Record>& replacement) {
     const int count = file.Count();
     if (replacement.Counted) replacement.Counted(count);
     RecordChanges<Record> changes;
@@ -110,6 +109,16 @@ void RecordFileReplace(const std::string& datPath, const std::string& journalPat
     }
     if (count > 0 && lastReplaced != count) buffer = Record::Decode(stored(count));
     if (file.EndsInPartRecord()) throw platform::InOutError(platform::kReadBeyondEnd);
+    return changes;
+}
+
+// Replaces the records in place, as ReplacedRecords works them out, written
+// as one change; the .dat must exist. With Into they only join those.
+template <class Record>
+void RecordFileReplace(const std::string& datPath, const std::string& journalPath, Record& buffer,
+                       const Replacement<Record>& replacement) {
+    auto file = RecordFile<Record>::OpenForReading(datPath);
+    const RecordChanges<Record> changes = ReplacedRecords(file, buffer, replacement);
     file.Close();
     if (replacement.Into)
         replacement.Into->Add(changes);
