@@ -4,6 +4,7 @@
 // temporary file (RecordChanges.h changes records in place). Every record
 // read lands in the caller's one buffer.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -71,10 +72,21 @@ public:
         file_.Seek(OffsetOf(position));
         Read(buffer);
     }
-    // The stored bytes of the record at the 1-based position, undecoded.
+    // The stored bytes of the record at the 1-based position, undecoded. The
+    // last two records read so are kept: a change looks at the same record
+    // and at the file's last one again and again, and nothing else writes
+    // the file while it is open.
     void ReadStoredAt(int position, char* bytes) {
+        for (Kept& kept : kept_) {
+            if (kept.Position != position) continue;
+            std::memcpy(bytes, kept.Bytes, Record::Size);
+            return;
+        }
         file_.Seek(OffsetOf(position));
         file_.ReadExact(bytes, Record::Size);
+        kept_[1] = kept_[0];
+        kept_[0].Position = position;
+        std::memcpy(kept_[0].Bytes, bytes, Record::Size);
     }
     static std::int64_t OffsetOf(int position) {
         return static_cast<std::int64_t>(position - 1) * static_cast<std::int64_t>(Record::Size);
@@ -94,6 +106,7 @@ public:
     // part-way (a disk that fills up) is cut back off, so the file never ends
     // in part of a record that every later scan would stop at.
     void Write(const Record& buffer) {
+        Forget();
         char bytes[Record::Size];
         buffer.Encode(bytes);
         const std::int64_t before = file_.Position();
@@ -130,6 +143,7 @@ private:
         return path;
     }
     void AppendBytes(const char* bytes, std::size_t size) {
+        Forget();
         const std::int64_t before = file_.Position();
         try {
             file_.Write(bytes, size);
@@ -146,8 +160,15 @@ private:
         } catch (...) {
         }
     }
+    void Forget() { kept_[0].Position = kept_[1].Position = 0; }
+    struct Kept {
+        int Position = 0;  // none
+        char Bytes[Record::Size];
+    };
+
     std::string path_;
     platform::File file_;
+    Kept kept_[2];
 };
 
 enum class RewriteAction { Copy, Replace, Remove };
