@@ -8,7 +8,11 @@
 namespace bench {
 
 namespace {
-const std::string kReturnBaseline = std::to_string(DeskActions::kReturnedLines) + " x copy Inventory.dat + fsync";
+// Changes in place are held to one durable write; copies and replacements of
+// whole files to the same copy made safely.
+const std::string kDurableWrite = "write 1548 bytes + fdatasync";
+const std::string kSafeCopy = "copy Invoice.dat + fsync + rename";
+const std::string kTaken = std::to_string(DeskActions::kTakenNames);
 }  // namespace
 
 const std::vector<MeasuredAction>& MeasuredActions() {
@@ -45,24 +49,28 @@ const std::vector<MeasuredAction>& MeasuredActions() {
          Unit::KiB},
         {Measured::Count, "count", "count of invoices (CountInvoices)", "read Invoice.dat", {}},
         {Measured::Find, "find", "Find, only the last invoice matches", "read Invoice.dat", {Goal::AtMost, 1.5}},
-        {Measured::Sale, "sale", "Sale (record one invoice)", "write 1548 bytes + fsync", {Goal::AtMost, 2}},
+        {Measured::Sale, "sale", "Sale (record one invoice)", kDurableWrite, {Goal::AtMost, 2}},
         {Measured::Delete,
          "delete",
          "Delete of a saved invoice (middle)",
          "copy Invoice.dat + fsync",
          {Goal::AtMost, 1.5}},
-        {Measured::Update,
-         "update",
-         "UpDate of a saved invoice (middle)",
-         "copy Invoice.dat + fsync",
-         {Goal::AtMost, 1.5}},
-        {Measured::Move, "move", "product move (Purchase)", "copy Inventory.dat + fsync", {Goal::AtMost, 1.5}},
-        {Measured::Undo, "undo", "undo (UndoPurchase)", "copy Inventory.dat + fsync", {Goal::AtMost, 1.5}},
+        {Measured::Update, "update", "UpDate of a saved invoice (middle)", kDurableWrite, {Goal::AtMost, 6}},
+        {Measured::Move, "move", "product move (Purchase)", kDurableWrite, {Goal::AtMost, 6}},
+        {Measured::Undo, "undo", "undo (UndoPurchase)", kDurableWrite, {Goal::AtMost, 6}},
         {Measured::Return,
          "return",
          "return (ReturnToStock, " + std::to_string(DeskActions::kReturnedLines) + " lines)",
-         kReturnBaseline,
+         kDurableWrite,
+         {Goal::AtMost, 6}},
+        {Measured::SaveAs, "saveas", "Save As of Invoice.dat (database tools)", kSafeCopy, {Goal::AtMost, 1.5}},
+        {Measured::OpenDatabase, "open", "Open of an invoice database (tools)", kSafeCopy, {Goal::AtMost, 1.5}},
+        {Measured::ExportNamed,
+         "export",
+         "export, " + kTaken + " numbered names taken",
+         "export, no name taken + list Xport",
          {Goal::AtMost, 1.5}},
+        {Measured::ExportPlain, "export", "  export, no name taken", "write 1548 bytes + fdatasync", {}},
     };
     return actions;
 }

@@ -26,7 +26,11 @@ enum class Measured {
     Update,
     Move,
     Undo,
-    Return
+    Return,
+    SaveAs,
+    OpenDatabase,
+    ExportNamed,
+    ExportPlain
 };
 
 struct MeasuredAction {

@@ -1,5 +1,6 @@
 #include "Baselines.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -88,12 +89,30 @@ void CopyAndSync(const std::filesystem::path& from, const std::filesystem::path&
     in.Close();
 }
 
+void CopyReplaceAndSync(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::path temp = to;
+    temp += ".new";
+    CopyAndSync(from, temp);
+    if (::rename(temp.c_str(), to.c_str()) != 0) Fail("cannot rename", temp);
+    Fd folder(to.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (::fsync(folder.Get()) != 0) Fail("cannot flush", to.parent_path());
+    folder.Close();
+}
+
 void AppendRecordAndSync(const std::filesystem::path& file) {
     char record[store::InvoiceRecord::Size] = {};
     Fd out(file, O_WRONLY | O_CREAT | O_APPEND);
     WriteAll(out.Get(), record, sizeof record, file);
-    if (::fsync(out.Get()) != 0) Fail("cannot flush", file);
+    if (::fdatasync(out.Get()) != 0) Fail("cannot flush", file);
     out.Close();
+}
+
+void ListNames(const std::filesystem::path& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) Fail("cannot list", folder);
+    while (::readdir(dir)) {
+    }
+    ::closedir(dir);
 }
 
 void SyncFileSystem(const std::filesystem::path& folder) {
@@ -149,12 +168,23 @@ double BaselineTimes::CopyInvoices() {
         "copy Invoice.dat", [&] { CopyAndSync(invoices_, copy); }, copy);
 }
 
+double BaselineTimes::ListFolder(const std::filesystem::path& folder) {
+    return Median("list " + folder.filename().string(), [&] { ListNames(folder); }, {});
+}
+
+// Replaces a file of its own, made afresh before each go.
+double BaselineTimes::ReplaceInvoices() {
+    const auto copy = invoices_.parent_path() / "bench-replaced.tmp";
+    return Median(
+        "copy Invoice.dat + rename", [&] { CopyReplaceAndSync(invoices_, copy); }, copy);
+}
+
 // Appends to a file of its own that grows by a record a go, as Invoice.dat does.
 double BaselineTimes::AppendRecord() {
     const auto file = invoices_.parent_path() / "bench-append.tmp";
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
-    const double ms = Median("write + fsync", [&] { AppendRecordAndSync(file); }, {});
+    const double ms = Median("write + fdatasync", [&] { AppendRecordAndSync(file); }, {});
     std::filesystem::remove(file, ignored);
     return ms;
 }

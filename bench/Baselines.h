@@ -13,8 +13,14 @@ namespace bench {
 void RawRead(const std::filesystem::path& file);
 // Read the file in 1 MiB blocks into a new file, fsync it, close both.
 void CopyAndSync(const std::filesystem::path& from, const std::filesystem::path& to);
-// Append one invoice record's worth of bytes in one write, then fsync.
+// CopyAndSync into a new file beside `to`, renamed over it, the folder fsynced:
+// a file replaced as safely as the database tools replace one.
+void CopyReplaceAndSync(const std::filesystem::path& from, const std::filesystem::path& to);
+// Append one invoice record's worth of bytes in one write, then fdatasync:
+// one durable write.
 void AppendRecordAndSync(const std::filesystem::path& file);
+// Reads the names of the folder's entries.
+void ListNames(const std::filesystem::path& folder);
 // Writes back every dirty page of the file system that holds the folder.
 void SyncFileSystem(const std::filesystem::path& folder);
 
@@ -27,7 +33,9 @@ public:
     double ReadInvoices();
     double CopyInventory();
     double CopyInvoices();
+    double ReplaceInvoices();
     double AppendRecord();
+    double ListFolder(const std::filesystem::path& folder);
 
 private:
     double Median(const std::string& name, const std::function<void()>& go, const std::filesystem::path& scratch);

@@ -1,7 +1,11 @@
 #include "DeskActions.h"
 
+#include <fstream>
+
+#include "reports/Invoice.h"
 #include "reports/Report.h"
 #include "reports/Stock.h"
+#include "settings/Options.h"
 #include "store/InvoiceRecord.h"
 
 namespace bench {
@@ -204,6 +208,103 @@ Sample DeskActions::DeleteMiddle() {
                 s_.LastMessage() == "\"Customer\" Deleted From Database." && s_.Main().InvoiceCount == countBefore - 1,
                 "the delete removes the invoice");
         });
+}
+
+Sample DeskActions::SaveInvoicesAs() {
+    const std::filesystem::path copy = s_.PathOf("Xport/BenchCopy.dat");
+    std::error_code ignored;
+    Sample sample = repeater_.Repeat(
+        "Save As of Invoice.dat",
+        [&] {
+            std::filesystem::remove(copy, ignored);
+            ClearRecord();
+            s_.Backend.ChooseFile(copy.string());
+        },
+        [&] { s_.Menu("SaveInvoice"); },
+        [&] {
+            Expect(
+                s_.LastMessage() == "\"Invoice Data\" copied." && std::filesystem::file_size(copy) == InvoiceFileSize(),
+                "the Save As copies Invoice.dat");
+        });
+    std::filesystem::remove(copy, ignored);
+    return sample;
+}
+
+// The database opened is a copy of the working one, so the desk's data stay.
+Sample DeskActions::OpenInvoices() {
+    const std::filesystem::path source = s_.PathOf("Xport/BenchOpen.dat");
+    std::filesystem::copy_file(s_.PathOf("Invoices/Invoice.dat"), source,
+                               std::filesystem::copy_options::overwrite_existing);
+    const int count = s_.Main().InvoiceCount;
+    Sample sample = repeater_.Repeat(
+        "Open of an invoice database",
+        [&] {
+            ClearRecord();
+            s_.Backend.ChooseFile(source.string());
+        },
+        [&] { s_.Menu("OpenInvoiceDatabase"); },
+        [&] {
+            s_.Backend.FireTimers();  // the count of the opened invoices, untimed
+            Expect(s_.LastMessage() == "Database Ready!!!" && s_.Main().InvoiceCount == count,
+                   "the opened database holds every invoice");
+        });
+    std::error_code ignored;
+    std::filesystem::remove(source, ignored);
+    return sample;
+}
+
+void DeskActions::TakeExportNames() {
+    auto take = [&](const std::string& name) {
+        takenNames_.push_back(ExportFolder() / name);
+        std::ofstream(takenNames_.back()) << "taken";
+    };
+    take("BenchExport.rtf");
+    take("BenchExport-7.rtf");
+    for (int k = 2; k < kTakenNames + 2; ++k) take("BenchExport-7-" + std::to_string(k) + ".rtf");
+}
+
+void DeskActions::FreeExportNames() {
+    std::error_code ignored;
+    for (const auto& path : takenNames_) std::filesystem::remove(path, ignored);
+    takenNames_.clear();
+}
+
+// The export writes the invoice's rich-text file and its PDF under one name.
+Sample DeskActions::Export(bool namesTaken) {
+    desk::TMainForm& m = s_.Main();
+    settings::TOptionsForm& options = *s_.W().OptionsForm;
+    if (!options.EmailInvoiceOn()) s_.Menu("GenerateEmailInvoice1");
+    m.FirstName->SetText("Bench");
+    m.LastName->SetText("Export");
+    const int number = 7;
+    const std::string stem =
+        namesTaken ? "BenchExport-" + std::to_string(number) + "-" + std::to_string(kTakenNames + 2) : "BenchExport";
+    const std::filesystem::path rtf = ExportFolder() / (stem + ".rtf"), pdf = ExportFolder() / (stem + ".pdf");
+    s_.W().InvoiceForm->LayoutInvoice();
+    std::error_code ignored;
+    auto removeWritten = [&] {
+        std::filesystem::remove(rtf, ignored);
+        std::filesystem::remove(pdf, ignored);
+    };
+    Sample sample = repeater_.Repeat(
+        namesTaken ? "export, numbered names taken" : "export, no name taken",
+        [&] {
+            removeWritten();
+            m.FoundPosition = number;
+            m.ExportedFiles.clear();
+            s_.Backend.Pdfs.clear();
+            ClearRecord();
+        },
+        [&] { m.ExportInvoice(); },
+        [&] {
+            Expect(std::filesystem::exists(rtf) && std::filesystem::exists(pdf),
+                   "the export takes the first free name for both its files");
+        });
+    removeWritten();
+    m.FoundPosition = 0;
+    m.ExportedFiles.clear();
+    s_.Menu("GenerateEmailInvoice1");
+    return sample;
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 // as it should throws DriveFault: its time would mean nothing.
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "DataGenerator.h"
 #include "Repeater.h"
@@ -21,7 +22,9 @@ public:
     // Starts the program on the folder and lets its start-up chain run.
     DeskActions(const std::filesystem::path& folder, const DataShape& shape, Repeater& repeater);
 
-    static constexpr int kReturnedLines = 5;
+    static constexpr int kReturnedLines = 25;
+    // The numbered export names taken before the export of ExportNamed.
+    static constexpr int kTakenNames = 20000;
 
     Sample CountInvoices();
     Sample RefillListing();
@@ -37,6 +40,17 @@ public:
     // UpDate and Delete of the invoice found in the middle of the file.
     Sample UpdateMiddle();
     Sample DeleteMiddle();
+    // The database tools: Invoice.dat saved as a file of the export folder,
+    // and a copy of it opened as the invoice database.
+    Sample SaveInvoicesAs();
+    Sample OpenInvoices();
+    // The invoice exported with no name of it taken yet, or with its name,
+    // its numbered name and kTakenNames further numbered names taken: those
+    // are made by TakeExportNames and removed by FreeExportNames.
+    Sample Export(bool namesTaken);
+    void TakeExportNames();
+    void FreeExportNames();
+    std::filesystem::path ExportFolder() const { return s_.PathOf("Xport"); }
 
 private:
     void Expect(bool holds, const std::string& what) const;
@@ -46,6 +60,7 @@ private:
     void NewInvoiceWith(int productIndex);
     std::uintmax_t InvoiceFileSize() const;
 
+    std::vector<std::filesystem::path> takenNames_;
     DataShape shape_;
     Repeater& repeater_;
     harness::Session s_;

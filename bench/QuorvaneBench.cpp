@@ -182,9 +182,9 @@ void ReportsBeside(const Bench& run, const ReportFigures& window, const ReportFi
 ReportFigures ActionsOnDesk(const Bench& run) {
     ReportFigures reports;
     bool any = false;
-    for (Measured id :
-         {Measured::Refill, Measured::Inventory, Measured::Sales, Measured::Count, Measured::Find, Measured::Sale,
-          Measured::Delete, Measured::Update, Measured::Move, Measured::Undo, Measured::Return})
+    for (Measured id : {Measured::Refill, Measured::Inventory, Measured::Sales, Measured::Count, Measured::Find,
+                        Measured::Sale, Measured::Delete, Measured::Update, Measured::Move, Measured::Undo,
+                        Measured::Return, Measured::SaveAs, Measured::OpenDatabase, Measured::ExportNamed})
         any = any || run.Runs(id);
     if (!any) return reports;
     const long before = TrimmedResidentKiB();
@@ -211,19 +211,33 @@ ReportFigures ActionsOnDesk(const Bench& run) {
     if (run.Runs(Measured::Find)) measure(Measured::Find, b.ReadInvoices(), [&] { return desk.FindLast(); });
     // Each undo gives back the stock of the move before it.
     if (run.Runs(Measured::Move) || run.Runs(Measured::Undo)) {
-        const double copy = b.CopyInventory();
+        const double write = b.AppendRecord();
         Sample move, undo;
         desk.MoveAndUndo(move, undo);
-        run.Add(Measured::Move, move, copy);
-        run.Add(Measured::Undo, undo, copy);
+        run.Add(Measured::Move, move, write);
+        run.Add(Measured::Undo, undo, write);
     }
-    if (run.Runs(Measured::Return))
-        measure(Measured::Return, DeskActions::kReturnedLines * b.CopyInventory(),
-                [&] { return desk.ReturnToStock(); });
+    if (run.Runs(Measured::Return)) measure(Measured::Return, b.AppendRecord(), [&] { return desk.ReturnToStock(); });
     if (run.Runs(Measured::Sale)) measure(Measured::Sale, b.AppendRecord(), [&] { return desk.Sale(); });
     // Before the deletes, which take the middle invoice away.
-    if (run.Runs(Measured::Update)) measure(Measured::Update, b.CopyInvoices(), [&] { return desk.UpdateMiddle(); });
+    if (run.Runs(Measured::Update)) measure(Measured::Update, b.AppendRecord(), [&] { return desk.UpdateMiddle(); });
     if (run.Runs(Measured::Delete)) measure(Measured::Delete, b.CopyInvoices(), [&] { return desk.DeleteMiddle(); });
+    if (run.Runs(Measured::SaveAs))
+        measure(Measured::SaveAs, b.ReplaceInvoices(), [&] { return desk.SaveInvoicesAs(); });
+    if (run.Runs(Measured::OpenDatabase))
+        measure(Measured::OpenDatabase, b.ReplaceInvoices(), [&] { return desk.OpenInvoices(); });
+    // The names taken are passed over with one listing of the export folder.
+    if (run.Runs(Measured::ExportNamed)) {
+        const Sample plain = desk.Export(false);
+        run.Add(Measured::ExportPlain, plain, b.AppendRecord());
+        desk.TakeExportNames();
+        // Their making is on the disk before anything is timed.
+        SyncFileSystem(desk.ExportFolder());
+        const double listing = b.ListFolder(desk.ExportFolder());
+        const Sample named = desk.Export(true);
+        desk.FreeExportNames();
+        run.Add(Measured::ExportNamed, named, plain.Median() + listing);
+    }
     return reports;
 }
 

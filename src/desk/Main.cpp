@@ -9,6 +9,7 @@
 #include "forms/Declare.h"
 #include "ledger/HeadedGrid.h"
 #include "platform/FileSystem.h"
+#include "platform/RollbackJournal.h"
 #include "platform/ShortDate.h"
 #include "reports/Report.h"
 #include "reports/Stock.h"
@@ -236,6 +237,15 @@ void TMainForm::FormShow() {
     Files = store::DataFiles::Bind(dataFolder);
     Files.CreateFolders();
     Files.RollBackUnfinishedAppends();
+    // A change in place that a crash or power cut broke off is undone before
+    // anything reads the files.
+    for (const auto& [dat, journal] : Files.JournaledFiles()) {
+        try {
+            platform::RollBackJournal(dat, journal);
+        } catch (const std::exception& error) {
+            MessageDlg(error.what(), MsgType::Error, MsgButtons::Ok);
+        }
+    }
 
     const char* invoiceHeads[] = {"Product", "Quantity", "Price", "Amount"};
     const char* totalsHeads[] = {"Shipping", "Tax", "Sub Total", "Total"};

@@ -19,10 +19,12 @@
 #include "forms/StringGrid.h"
 #include "ledger/Amount.h"
 #include "ledger/InvoiceTerms.h"
+#include "ledger/ProductPlaces.h"
 #include "platform/FolderLock.h"
 #include "store/DataFiles.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordChanges.h"
 
 namespace desk {
 
@@ -178,6 +180,9 @@ public:
     // again before a product action relies on it; the product the desk shows
     // and the selected entry stay.
     void CatchUpProductListing();
+    // The positions of the records of these stored names, in file order.
+    std::vector<int> ProductPositions(store::RecordFile<store::ProductRecord>& file,
+                                      const std::vector<std::string>& storedNames);
 
     // --- invoice lines and totals (MainInvoiceLines.cpp) ---
     void PurchaseClick();
@@ -235,6 +240,7 @@ public:
     // fields, in the record named; a failed store puts the box,
     // SelectedProduct and ProductBuffer back. The units the change gives to
     // the desk (positive) or takes from it are counted as not yet saved.
+    // During a return the store only joins the return's stock batch.
     void StoreStock(const std::string& product, const std::string& stock, std::int64_t toDesk);
 
     // --- finding, rebilling and new invoices (MainFind.cpp) ---
@@ -334,12 +340,51 @@ private:
     // Saves the laid-out invoice of a stored sale as a PDF beside its export.
     void ExportInvoicePdf(const std::string& path);
 
+    // The product fields, the selected entry, SelectedProduct and
+    // ProductBuffer, so that a return whose stock cannot be stored can put
+    // them back.
+    struct ProductView {
+        std::vector<std::string> Fields;
+        int ListedIndex = -1;
+        std::string Selected;
+        store::ProductRecord Buffer;
+    };
+    std::vector<forms::Edit*> ProductEdits() const;
+    ProductView TakeProductView() const;
+    void RestoreProductView(const ProductView& view);
+    // The stock changes of a return's rows, stored as one change once the
+    // rows are handled; reads of the products see them before.
+    struct StockBatch {
+        // Inventory.dat, opened at the first row that reads it and kept open
+        // while the rows are handled.
+        std::optional<store::RecordFile<store::ProductRecord>> File;
+        store::RecordChanges<store::ProductRecord> Changes;
+        std::vector<std::pair<std::string, std::int64_t>> ToDesk;  // as StoreStock counts them
+        std::optional<ProductView> Before;                         // before the first change
+    };
+    // Gives one row of a return back to stock.
+    void ReturnRow(int row);
+    // Inventory.dat for reading: the return's, or one opened into `opened`.
+    store::RecordFile<store::ProductRecord>& ProductFileFor(
+        std::optional<store::RecordFile<store::ProductRecord>>& opened);
+    // Stores the batch; a store that fails puts the view before its first
+    // change back.
+    void StoreStockBatch(StockBatch& batch);
+    // The list entry of the first product of the stored name, -1 for none.
+    int ListedIndexOf(const std::string& storedName) const;
+    const store::RecordChanges<store::ProductRecord>* PendingStock() const {
+        return stockBatch_ ? &stockBatch_->Changes : nullptr;
+    }
+
     Windows& W;
     bool firstShown_ = false;
     std::unique_ptr<platform::FolderLock> folderLock_;
     bool folderRefused_ = false;
     // The last fill of the listing stopped before the last whole record.
     bool listingBehind_ = false;
+    // Where each product of the listing lies in Inventory.dat.
+    ledger::ProductPlaces productPlaces_;
+    StockBatch* stockBatch_ = nullptr;
 };
 
 }  // namespace desk

@@ -1,6 +1,7 @@
 // Replacing or removing the saved invoice last found.
 #include "Main.h"
 #include "forms/Backend.h"
+#include "store/RecordChanges.h"
 #include "store/RecordFile.h"
 
 namespace desk {
@@ -29,14 +30,15 @@ bool TMainForm::UpdateFoundInvoice() {
     Gauge1->SetMaxValue(InvoiceCount);
     DataBaseStatus->SetCaption(Busy(kUpDating));
     bool replaced = false;
-    store::RecordFileRewrite<store::InvoiceRecord>(
-        Files.InvoiceDat, Files.InvoiceTmp, InvoiceBuffer, [&](const char*, int position, store::InvoiceRecord&) {
-            Gauge1->AddProgress(1);
-            if (position != FoundPosition) return store::RewriteAction::Copy;
-            InvoiceDeskToBuffer();
-            replaced = true;
-            return store::RewriteAction::Replace;
-        });
+    // Written in place; the gauge goes over every record, as a rewrite reads them.
+    store::Replacement<store::InvoiceRecord> replacement;
+    replacement.Positions = {FoundPosition};
+    replacement.Fill = [&](const char*, int, store::InvoiceRecord&) {
+        InvoiceDeskToBuffer();
+        replaced = true;
+    };
+    replacement.Counted = [&](int records) { Gauge1->AddProgress(records); };
+    store::RecordFileReplace(Files.InvoiceDat, Files.InvoiceJournal, InvoiceBuffer, replacement);
     if (!replaced) {
         Gauge1->SetProgress(0);
         return false;

@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "Main.h"
-#include "ledger/StockChange.h"
 #include "forms/Backend.h"
+#include "ledger/StockChange.h"
 #include "platform/Ansi.h"
 #include "reports/Invoice.h"
+#include "store/RecordChanges.h"
 #include "store/RecordFile.h"
 
 namespace desk {
@@ -55,7 +56,7 @@ void TMainForm::SaveDeskChanges() {
 }
 
 // The saved invoice is read before any stock moves, and all the stock goes
-// back in one rewrite of Inventory.dat: it all goes back, or none of it and
+// back in one change of Inventory.dat: it all goes back, or none of it and
 // the desk stays as it is. A product the file no longer holds has nothing to
 // take back.
 void TMainForm::GiveBackDeskChanges() {
@@ -71,17 +72,17 @@ void TMainForm::GiveBackDeskChanges() {
     }
     std::map<std::string, std::string> stockNow;
     if (platform::Files().Exists(Files.InventoryDat)) {
-        store::RecordFileRewrite<store::ProductRecord>(
-            Files.InventoryDat, Files.InventoryTmp, ProductBuffer,
-            [&](const char* stored, int, store::ProductRecord& buffer) {
-                const std::string name(store::StoredBytes(stored, store::product_layout::Product));
-                const auto change = UnsavedStock.find(name);
-                if (change == UnsavedStock.end()) return store::RewriteAction::Copy;
-                buffer = store::ProductRecord::Decode(stored);
-                buffer.Stock = ledger::ChangedStock(buffer.Product, buffer.Stock, change->second);
-                stockNow[name] = buffer.Stock;
-                return store::RewriteAction::Replace;
-            });
+        std::vector<std::string> names;
+        for (const auto& change : UnsavedStock) names.push_back(change.first);
+        store::Replacement<store::ProductRecord> replacement;
+        replacement.Find = [&](store::RecordFile<store::ProductRecord>& file) { return ProductPositions(file, names); };
+        replacement.Fill = [&](const char* stored, int, store::ProductRecord& buffer) {
+            const std::string name(store::StoredBytes(stored, store::product_layout::Product));
+            buffer = store::ProductRecord::Decode(stored);
+            buffer.Stock = ledger::ChangedStock(buffer.Product, buffer.Stock, UnsavedStock.at(name));
+            stockNow[name] = buffer.Stock;
+        };
+        store::RecordFileReplace(Files.InventoryDat, Files.InventoryJournal, ProductBuffer, replacement);
     }
     UnsavedStock.clear();
     if (const auto shown = stockNow.find(StoredProductName(Product->Text())); shown != stockNow.end())

@@ -1,5 +1,6 @@
 // The product inventory of the main window: adding, listing, selecting,
 // updating and deleting products in Inventory.dat.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/Convert.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "store/RecordChanges.h"
 #include "store/RecordFile.h"
 
 namespace desk {
@@ -67,6 +69,7 @@ void TMainForm::AddProductClick() {
     ProductFieldsToBuffer();
     file.Append(ProductBuffer);
     ProductListing->AddItem(ProductBuffer.Product);
+    productPlaces_.Appended(StoredProductName(ProductBuffer.Product), file.Count());
     // The product is stored and on the disk: a close that fails now loses
     // nothing, and the product stays listed.
     try {
@@ -76,22 +79,27 @@ void TMainForm::AddProductClick() {
 }
 
 // Shows the selected product. The record already in the buffer is used as it
-// is when it has the name; otherwise the file is read until the name is found,
-// and a name the file does not hold runs into its end. A product that cannot
-// be shown leaves SelectedProduct and the buffer naming the product the
-// fields still show, so that an update stores the fields in their own record.
+// is when it has the name; otherwise the first record of the name is read,
+// where a scan from the start would stop, and a name the file does not hold
+// runs into its end. A product that cannot be shown leaves SelectedProduct
+// and the buffer naming the product the fields still show, so that an update
+// stores the fields in their own record.
 void TMainForm::ProductListingClick() {
     int index = ProductListing->ItemIndex();
     const std::string selected = index >= 0 ? ProductListing->Item(index) : std::string();
-    auto file = ProductFile::OpenForReading(Files.InventoryDat);
+    std::optional<ProductFile> opened;
+    ProductFile& file = ProductFileFor(opened);
     if (ProductBuffer.Product != selected) {
         // A listed name that no stored field can hold is longer than any.
         std::string name =
             store::ExactBytes(selected).value_or(std::string(store::product_layout::Product.Capacity + 1, '?'));
         const store::ProductRecord shown = ProductBuffer;
         try {
-            if (!file.ScanUntil(ProductBuffer, NamedIn(std::move(name))))
-                throw platform::InOutError(platform::kReadBeyondEnd);
+            const std::vector<int> positions = productPlaces_.Positions(name, file, PendingStock());
+            if (positions.empty()) throw platform::InOutError(platform::kReadBeyondEnd);
+            char bytes[store::ProductRecord::Size];
+            ProductBuffer =
+                store::ProductRecord::Decode(store::StoredWith(PendingStock(), file, positions.front(), bytes));
         } catch (...) {
             ProductBuffer = shown;
             throw;
@@ -99,7 +107,13 @@ void TMainForm::ProductListingClick() {
     }
     ShowProductBuffer();
     SelectedProduct = selected;
-    file.Close();
+    if (opened) opened->Close();
+}
+
+ProductFile& TMainForm::ProductFileFor(std::optional<ProductFile>& opened) {
+    if (!stockBatch_) return opened.emplace(ProductFile::OpenForReading(Files.InventoryDat));
+    if (!stockBatch_->File) stockBatch_->File.emplace(ProductFile::OpenForReading(Files.InventoryDat));
+    return *stockBatch_->File;
 }
 
 void TMainForm::ShowProductBuffer() {
@@ -139,6 +153,7 @@ void TMainForm::DeleteProductClick() {
     // is selected, so that it goes on naming what the file holds.
     for (int i = ProductListing->Count() - 1; i >= 0; --i)
         if (StoredProductName(ProductListing->Item(i)) == name) ProductListing->DeleteItem(i);
+    productPlaces_.Remove(name);
     ShowStored("The product is deleted", "the first product could not be shown", [this] { SelectFirstProduct(); });
 }
 
@@ -149,6 +164,7 @@ void TMainForm::DeleteProductClick() {
 // A file of more products than Quorvane keeps is not listed at all.
 void TMainForm::LoadProductListing() {
     listingBehind_ = false;
+    productPlaces_.StartAgain();
     if (!platform::Files().Exists(Files.InventoryDat)) return;
     listingBehind_ = true;
     auto file = ProductFile::OpenForReading(Files.InventoryDat);
@@ -160,7 +176,9 @@ void TMainForm::LoadProductListing() {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(records));
     auto collect = [&](const char* stored) {
-        names.push_back(platform::FromAnsi(store::StoredBytes(stored, store::product_layout::Product)));
+        const std::string_view name = store::StoredBytes(stored, store::product_layout::Product);
+        names.push_back(platform::FromAnsi(name));
+        productPlaces_.Learn(name);
         return false;
     };
     auto everyWholeRecord = [&] {
@@ -216,15 +234,26 @@ void TMainForm::SelectFirstProduct() {
 // cannot hold is '?' in both.
 bool TMainForm::SelectListedProduct(const std::string& name) {
     CatchUpProductListing();
-    const std::string stored = StoredProductName(name);
-    for (int i = 0; i < ProductListing->Count(); ++i) {
-        if (StoredProductName(ProductListing->Item(i)) != stored) continue;
-        ProductListing->SetItemIndex(i);
-        ProductListing->SetFocus();
-        ProductListingClick();
-        return true;
+    const int i = ListedIndexOf(StoredProductName(name));
+    if (i < 0) return false;
+    ProductListing->SetItemIndex(i);
+    ProductListing->SetFocus();
+    ProductListingClick();
+    return true;
+}
+
+// The listing names the records of the file entry by entry, as the places
+// were learnt with it: while it has as many entries as they know records, an
+// entry is found where they say. Otherwise each entry is looked at.
+int TMainForm::ListedIndexOf(const std::string& storedName) const {
+    if (productPlaces_.Known() && productPlaces_.Count() == ProductListing->Count()) {
+        const int first = productPlaces_.KnownFirst(storedName);
+        if (first == 0) return -1;
+        if (StoredProductName(ProductListing->Item(first - 1)) == storedName) return first - 1;
     }
-    return false;
+    for (int i = 0; i < ProductListing->Count(); ++i)
+        if (StoredProductName(ProductListing->Item(i)) == storedName) return i;
+    return -1;
 }
 
 // The buffer holds the fields as the file will give them back, so that the
@@ -245,18 +274,40 @@ void TMainForm::ProductFieldsToBuffer() {
 }
 
 // Every record named SelectedProduct takes the ten fields; the record keeps
-// its place in the file.
+// its place in the file, written there in place. During a return the change
+// joins the return's batch instead, read from the return's open file. A new name leaves the places unknown
+// until the listing is filled again.
 int TMainForm::ReplaceProductRecord() {
-    const auto named = NamedIn(StoredProductName(SelectedProduct));
+    const std::string name = StoredProductName(SelectedProduct);
     int replaced = 0;
-    store::RecordFileRewrite<store::ProductRecord>(
-        Files.InventoryDat, Files.InventoryTmp, ProductBuffer, [&](const char* stored, int, store::ProductRecord&) {
-            if (!named(stored)) return store::RewriteAction::Copy;
-            ProductFieldsToBuffer();
-            ++replaced;
-            return store::RewriteAction::Replace;
-        });
+    bool renamed = false;
+    store::Replacement<store::ProductRecord> replacement;
+    replacement.Find = [&](ProductFile& file) { return ProductPositions(file, {name}); };
+    replacement.Fill = [&](const char*, int, store::ProductRecord&) {
+        ProductFieldsToBuffer();
+        ++replaced;
+        renamed = renamed || StoredProductName(ProductBuffer.Product) != name;
+    };
+    if (stockBatch_) {
+        replacement.Into = &stockBatch_->Changes;
+        std::optional<ProductFile> unused;
+        stockBatch_->Changes.Add(store::ReplacedRecords(ProductFileFor(unused), ProductBuffer, replacement));
+    } else {
+        store::RecordFileReplace(Files.InventoryDat, Files.InventoryJournal, ProductBuffer, replacement);
+    }
+    if (renamed) productPlaces_.Forget();
     return replaced;
+}
+
+std::vector<int> TMainForm::ProductPositions(ProductFile& file, const std::vector<std::string>& storedNames) {
+    std::vector<int> positions;
+    for (const std::string& name : storedNames) {
+        const std::vector<int> named = productPlaces_.Positions(name, file, PendingStock());
+        positions.insert(positions.end(), named.begin(), named.end());
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
 }
 
 void TMainForm::ReloadProductListing() {

@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "forms/Backend.h"
+#include "ledger/NumberedName.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/LastingFolders.h"
@@ -200,8 +201,8 @@ std::string TMainForm::ExportStemFor(const std::string& base) const {
     // A new sale not yet recorded shows the number last counted.
     const std::string numbered = base + "-" + std::to_string(FoundPosition > 0 ? FoundPosition : InvoiceNumber);
     if (bothUsable(numbered)) return numbered;
-    for (int k = 2;; ++k)
-        if (std::string stem = numbered + "-" + std::to_string(k); bothUsable(stem)) return stem;
+    auto mine = [&](const std::string& path) { return own != ExportedFiles.end() && own->second.contains(path); };
+    return ledger::FirstUsableNumbered(numbered + "-", {".rtf", ".pdf"}, mine, bothUsable);
 }
 
 }  // namespace desk

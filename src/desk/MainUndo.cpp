@@ -1,5 +1,6 @@
 // Taking goods back from the invoice on the desk into stock.
 #include <cstdint>
+#include <exception>
 
 #include "Main.h"
 #include "ledger/StockChange.h"
@@ -55,39 +56,71 @@ void TMainForm::UndoPurchaseClick() {
     if (LineIndex == 1) InvoiceEmpty = true;
 }
 
-// Row by row: a row's stock is stored before the row is emptied, so a failure
-// leaves the rows already handled given back and the rest on the invoice.
+// Row by row, each product is shown and its raised stock worked out as the
+// rows before it left it; all the rows' stock is then stored as one change.
+// A row that fails stops the return there: the rows before it are stored,
+// given back and emptied, the rest stay on the invoice. When the store
+// fails, nothing is given back, every row stays and the product shown
+// before the first change is shown again.
 void TMainForm::ReturnToStockClick() {
     if (InvoiceEmpty) return;
     if (MessageDlg("Return the invoice to \"Stock\" and start over?", MsgType::Warning, MsgButtons::OkCancel) !=
         ModalResult::Ok)
         return;
-    for (int row = 1; row < LineIndex; ++row) {
-        SelectedProduct = Invoice->Cell(kProduct, row);
-        // An emptied row gives nothing back and holds no quantity to read.
-        if (!SelectedProduct.empty()) {
-            MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
-            const std::string lineProduct = SelectedProduct;
-            if (SelectListedProduct(lineProduct)) {
-                const std::string stock = ledger::ChangedStock(lineProduct, Stock->Text(), MovedQuantity);
-                StoreStock(lineProduct, stock, -std::int64_t{MovedQuantity});
-            }
-            SelectedProduct = lineProduct;
-        }
-        for (int col = 0; col < 4; ++col) Invoice->SetCell(col, row, "");
+    StockBatch batch;
+    int row = 1;  // the rows before it are handled
+    std::exception_ptr failed;
+    stockBatch_ = &batch;
+    try {
+        for (; row < LineIndex; ++row) ReturnRow(row);
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    stockBatch_ = nullptr;
+    batch.File.reset();
+    StoreStockBatch(batch);
+    for (int handled = 1; handled < row; ++handled) {
+        for (int col = 0; col < 4; ++col) Invoice->SetCell(col, handled, "");
         for (int col = 0; col < 4; ++col) Totals->SetCell(col, 1, "0");
         // Totals of "0" hold no labor.
         LaborTotal = 0;
         TotalsWorkedOut = true;
     }
+    if (failed) std::rethrow_exception(failed);
     ShippingTotal = 0;
     LineIndex = 1;
 }
 
-// The rewrite fills ProductBuffer from the fields before it can fail; the
+void TMainForm::ReturnRow(int row) {
+    SelectedProduct = Invoice->Cell(kProduct, row);
+    // An emptied row gives nothing back and holds no quantity to read.
+    if (SelectedProduct.empty()) return;
+    MovedQuantity = platform::StrToInt(Invoice->Cell(kQuantity, row));
+    const std::string lineProduct = SelectedProduct;
+    if (SelectListedProduct(lineProduct)) {
+        const std::string stock = ledger::ChangedStock(lineProduct, Stock->Text(), MovedQuantity);
+        StoreStock(lineProduct, stock, -std::int64_t{MovedQuantity});
+    }
+    SelectedProduct = lineProduct;
+}
+
+void TMainForm::StoreStockBatch(StockBatch& batch) {
+    if (batch.Changes.Empty()) return;
+    try {
+        batch.Changes.Write(Files.InventoryDat, Files.InventoryJournal);
+    } catch (...) {
+        RestoreProductView(*batch.Before);
+        throw;
+    }
+    for (const auto& [key, toDesk] : batch.ToDesk)
+        if ((UnsavedStock[key] += toDesk) == 0) UnsavedStock.erase(key);
+}
+
+// The store fills ProductBuffer from the fields before it can fail; the
 // listing would then show that unsaved stock as the record's. A name that no
 // record holds takes no stock, so nothing may go on the desk for it.
 void TMainForm::StoreStock(const std::string& product, const std::string& stock, std::int64_t toDesk) {
+    if (stockBatch_ && !stockBatch_->Before) stockBatch_->Before = TakeProductView();
     const std::string stockBefore = Stock->Text();
     const std::string selectedBefore = SelectedProduct;
     const store::ProductRecord bufferBefore = ProductBuffer;
@@ -103,7 +136,33 @@ void TMainForm::StoreStock(const std::string& product, const std::string& stock,
         throw;
     }
     const std::string key = StoredProductName(product);
+    if (stockBatch_) {
+        stockBatch_->ToDesk.emplace_back(key, toDesk);
+        return;
+    }
     if ((UnsavedStock[key] += toDesk) == 0) UnsavedStock.erase(key);
+}
+
+std::vector<forms::Edit*> TMainForm::ProductEdits() const {
+    return {SupplierName,  SupplierStreet, SupplierCity, SupplierState, SupplierZip,
+            SupplierPhone, Product,        ProductPrice, Stock,         WeightOz};
+}
+
+TMainForm::ProductView TMainForm::TakeProductView() const {
+    ProductView view;
+    for (const forms::Edit* edit : ProductEdits()) view.Fields.push_back(edit->Text());
+    view.ListedIndex = ProductListing->ItemIndex();
+    view.Selected = SelectedProduct;
+    view.Buffer = ProductBuffer;
+    return view;
+}
+
+void TMainForm::RestoreProductView(const ProductView& view) {
+    const std::vector<forms::Edit*> edits = ProductEdits();
+    for (std::size_t k = 0; k < edits.size(); ++k) edits[k]->SetText(view.Fields[k]);
+    ProductListing->SetItemIndex(view.ListedIndex);
+    SelectedProduct = view.Selected;
+    ProductBuffer = view.Buffer;
 }
 
 }  // namespace desk

@@ -9,6 +9,7 @@
 #include "platform/Crc32.h"
 #include "platform/FileReplacement.h"
 #include "platform/FolderTree.h"
+#include "platform/RollbackJournal.h"
 #include "platform/Tar.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -50,6 +51,8 @@ void AddWorkingFiles(const store::DataFiles& files, std::vector<Source>& sources
             sources.push_back(
                 {kRecordFolders[k], folder, {platform::PathKind::Folder, 0, platform::LookAt(folder).Modified}});
         }
+        // A change of it that failed and could not be undone is rolled back first.
+        platform::SettleLeftChange(working[k].Path);
         const platform::PathInfo info = platform::LookAt(working[k].Path);
         if (info.Kind == platform::PathKind::Missing) continue;
         platform::File opened(working[k].Path, platform::OpenMode::Read);

@@ -1,6 +1,7 @@
 #pragma once
-// Whole database files copied byte for byte in 501-byte blocks, with the
-// progress shown on a gauge. Nothing here reads or checks records.
+// Whole database files copied byte for byte in large blocks, with the
+// progress shown on a gauge in 501-byte steps. Nothing here reads or checks
+// records.
 #include <string>
 
 #include "forms/Controls.h"

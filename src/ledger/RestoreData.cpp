@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderTree.h"
 #include "platform/LastingFolders.h"
+#include "platform/RollbackJournal.h"
 #include "platform/Tar.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -182,6 +183,9 @@ std::string BackupArchive::DestinationOf(const Item& item) const {
 
 void BackupArchive::Restore(forms::Gauge& gauge) {
     CheckDestinations();
+    // A working file's change that failed and could not be undone is rolled
+    // back before the file is replaced, so that its journal never outlives it.
+    for (const WorkingFile& working : WorkingFiles(files_)) platform::SettleLeftChange(working.Path);
     std::int64_t totalBytes = 0;
     int fileCount = 0;
     for (const Item& item : items_) {

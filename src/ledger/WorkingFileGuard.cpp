@@ -22,10 +22,10 @@ bool RefuseWorkingFile(const std::vector<std::string>& workingFiles, const std::
     if (!working) return false;
     const std::string name = std::filesystem::path(*working).filename().string();
     const bool database = name.ends_with(".dat") && name != "Options.dat";
-    const bool temporary = name.ends_with(".tmp");
-    forms::MessageDlg("\"" + name + "\" is a working " + (database || temporary ? "database " : "") +
-                          "file: choose another file.",
-                      forms::MsgType::Warning, forms::MsgButtons::Ok);
+    const bool companion = name.ends_with(".tmp") || name.ends_with(".jnl");
+    forms::MessageDlg(
+        "\"" + name + "\" is a working " + (database || companion ? "database " : "") + "file: choose another file.",
+        forms::MsgType::Warning, forms::MsgButtons::Ok);
     return true;
 }
 

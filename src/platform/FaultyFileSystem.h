@@ -41,6 +41,9 @@ public:
     void CopyExecutable(const std::string& from, const std::string& to) override {
         inner_.CopyExecutable(from, to);
     }
+    std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) override {
+        return inner_.ListFolder(folder, prefix);
+    }
     bool Exists(const std::string& path) override { return inner_.Exists(path); }
     bool IsFolder(const std::string& path) override { return inner_.IsFolder(path); }
     bool Remove(const std::string& path) override { return Refused() ? false : inner_.Remove(path); }

@@ -3,6 +3,7 @@
 // read or write happens.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "FileSystem.h"
 
@@ -14,6 +15,9 @@ public:
     ~File();  // closes quietly when an error ended the action first
     File(const File&) = delete;
     File& operator=(const File&) = delete;
+    // The open file goes with the move; the one moved from holds none.
+    File(File&& other) noexcept
+        : handle_(std::exchange(other.handle_, -1)), position_(other.position_), size_(other.size_) {}
 
     // Reads up to size bytes; returns how many were read.
     std::size_t Read(char* data, std::size_t size);

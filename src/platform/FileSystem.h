@@ -5,7 +5,9 @@
 // answer with a flag, since the system does not report their results.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -14,6 +16,14 @@ enum class OpenMode {
     ReadWrite,  // an existing file for reading and writing, created empty when missing
     Create,     // created afresh (emptied when it exists), reading and writing
     CreateNew,  // created, failing when anything of that name exists; never follows a link
+    Update,     // an existing file for reading and writing in place; "File not found" when missing
+};
+
+// An entry of a folder as a listing names it. A link, or an entry the
+// listing does not tell the kind of, is known only by a look at its path.
+struct FolderEntry {
+    std::string Name;
+    bool Link = false;
 };
 
 class FileSystem {
@@ -48,6 +58,14 @@ public:
     virtual void CopyExecutable(const std::string& from, const std::string& to) {
         (void)from;
         (void)to;
+    }
+
+    // The entries of the folder whose names begin with the prefix, in no
+    // order; none when the folder cannot be listed.
+    virtual std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) {
+        (void)folder;
+        (void)prefix;
+        return std::nullopt;
     }
 
     virtual bool Exists(const std::string& path) = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Errors.h"
+#include "RollbackJournal.h"
 
 namespace platform {
 
@@ -59,6 +60,8 @@ void PowerCutFileSystem::Cut() {
 
 void PowerCutFileSystem::Reboot() {
     Cut();
+    // The program that ran is gone, with all it knew.
+    ForgetLeftChanges();
     // An entry lasts only when every folder above it lasts too.
     auto reachable = [&](const std::string& name) {
         for (std::string folder = ParentOf(name); !folder.empty(); folder = ParentOf(folder))
@@ -199,6 +202,12 @@ void PowerCutFileSystem::Rename(const std::string& from, const std::string& to) 
 void PowerCutFileSystem::CopyExecutable(const std::string& from, const std::string& to) {
     NeedPower();
     inner_.CopyExecutable(from, to);
+}
+
+std::optional<std::vector<FolderEntry>> PowerCutFileSystem::ListFolder(const std::string& folder,
+                                                                       const std::string& prefix) {
+    if (PowerGone()) return std::nullopt;
+    return inner_.ListFolder(folder, prefix);
 }
 
 bool PowerCutFileSystem::Exists(const std::string& path) { return !PowerGone() && inner_.Exists(path); }

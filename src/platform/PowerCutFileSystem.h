@@ -7,7 +7,8 @@
 // FlushFolder. After CutAfter(n) the power goes once n calls are made:
 // every later call fails, as on a dead machine. Reboot then puts the folder
 // back as the disk would hold it: a rename, creation or removal not flushed
-// in its folder is undone, and every file holds what its last flush left.
+// in its folder is undone, and every file holds what its last flush left;
+// what the program knew of changes it left live is forgotten.
 // What is below the folder when the wrapper is made counts as on the disk.
 // Flushes are noted, not passed on. Paths outside the folder pass through
 // untracked; links and permissions are not kept.
@@ -50,6 +51,7 @@ public:
     void Rename(const std::string& from, const std::string& to) override;
     void CopyExecutable(const std::string& from, const std::string& to) override;
 
+    std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) override;
     bool Exists(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
     bool Remove(const std::string& path) override;

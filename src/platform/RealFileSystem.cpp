@@ -1,4 +1,5 @@
 // The file system of this machine, through POSIX calls.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <string_view>
 
 #include "Errors.h"
 #include "FileSystem.h"
@@ -30,6 +32,7 @@ public:
         case OpenMode::ReadWrite: flags |= O_RDWR | O_CREAT; break;
         case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
         case OpenMode::CreateNew: flags |= O_RDWR | O_CREAT | O_EXCL; break;
+        case OpenMode::Update: flags |= O_RDWR; break;
         }
         int fd = ::open(path.c_str(), flags, 0666);
         if (fd < 0) ThrowErrno();
@@ -110,6 +113,19 @@ public:
         mode_t execute = source.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH);
         if (execute == 0 || (target.st_mode & execute) == execute) return;
         if (::chmod(to.c_str(), (target.st_mode & 07777) | execute) != 0) ThrowErrno();
+    }
+
+    std::optional<std::vector<FolderEntry>> ListFolder(const std::string& folder, const std::string& prefix) override {
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) return std::nullopt;
+        std::vector<FolderEntry> entries;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (!name.starts_with(prefix) || name == "." || name == "..") continue;
+            entries.push_back({std::string(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
+        }
+        ::closedir(dir);
+        return entries;
     }
 
     bool Exists(const std::string& path) override {

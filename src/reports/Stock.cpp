@@ -17,6 +17,7 @@
 #include "ledger/WorkingFileGuard.h"
 #include "platform/Ansi.h"
 #include "platform/Errors.h"
+#include "platform/RollbackJournal.h"
 
 namespace reports {
 
@@ -129,6 +130,7 @@ void TStockForm::ScanInventory() {
 void TStockForm::ValueListing(const std::vector<std::string>& listing) {
     desk::TMainForm& main = *W.MainForm;
     InventoryRowCount = 1;
+    platform::SettleLeftChange(main.Files.InventoryDat);
     const ledger::StoredProducts products(main.Files.InventoryDat, listing);
     const char* last = products.Last();
     // The buffer ends up holding the last record a reading from the start

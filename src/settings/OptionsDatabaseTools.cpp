@@ -3,14 +3,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "ledger/DatabaseCopy.h"
 #include "Options.h"
-#include "ledger/WorkingFileGuard.h"
 #include "desk/Main.h"
 #include "forms/Backend.h"
+#include "ledger/DatabaseCopy.h"
+#include "ledger/WorkingFileGuard.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/LastingFolders.h"
+#include "platform/RollbackJournal.h"
 
 namespace settings {
 
@@ -38,7 +39,10 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
 
 // A file the system would not remove is still the database: a delete that
 // goes on would report it gone. A removal reported lasts through a power cut.
+// A change of it that failed and could not be undone is rolled back first,
+// so that its journal never outlives it.
 void RemoveDatabaseFile(const std::string& path) {
+    platform::SettleLeftChange(path);
     if (!platform::RemoveLasting(path) && platform::Files().Exists(path))
         throw platform::InOutError(platform::kAccessDenied);
 }
@@ -68,7 +72,8 @@ void TOptionsForm::OpenInvoiceDatabaseClick() {
     if (!main.LeaveDesk()) return;
     const store::DataFiles& files = main.Files;
     main.DataBaseStatus->SetCaption(desk::TMainForm::Busy(desk::TMainForm::kUpDating));
-    if (!ChooseDatabaseFile(*OpenDialog1, files.ExportFolder, {files.InvoiceDat, files.InvoiceTmp})) {
+    if (!ChooseDatabaseFile(*OpenDialog1, files.ExportFolder,
+                            {files.InvoiceDat, files.InvoiceTmp, files.InvoiceJournal})) {
         main.DataBaseStatus->SetCaption(desk::TMainForm::kReady);
         return;
     }
@@ -86,7 +91,8 @@ void TOptionsForm::OpenInventoryDatabaseClick() {
     desk::TMainForm& main = *W.MainForm;
     if (!main.LeaveDesk()) return;
     const store::DataFiles& files = main.Files;
-    if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder, {files.InventoryDat, files.InventoryTmp})) {
+    if (ChooseDatabaseFile(*OpenDialog2, files.ExportFolder,
+                           {files.InventoryDat, files.InventoryTmp, files.InventoryJournal})) {
         ledger::ReplaceDatabaseFile(OpenDialog2->FileName, files.InventoryDat, files.InventoryTmp, *Gauge1);
         MessageDlg("\"Inventory Data\" loaded.", MsgType::Information, MsgButtons::Ok);
         main.ShowStored("The inventory database is loaded", "the product listing could not be loaded",

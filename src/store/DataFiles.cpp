@@ -15,14 +15,20 @@ DataFiles DataFiles::Bind(const std::string& dataFolder) {
     f.InventoryTmp = dataFolder + "/Inventory/Inventory.tmp";
     f.InvoiceDat = dataFolder + "/Invoices/Invoice.dat";
     f.InvoiceTmp = dataFolder + "/Invoices/Invoice.tmp";
+    f.InventoryJournal = dataFolder + "/Inventory/Inventory.jnl";
+    f.InvoiceJournal = dataFolder + "/Invoices/Invoice.jnl";
     f.OptionsDat = dataFolder + "/Options.dat";
     f.HelpDocument = dataFolder + "/Quorhelp.rtf";
     return f;
 }
 
 std::vector<std::string> DataFiles::WorkingFiles() const {
-    return {InventoryDat, InventoryTmp, InvoiceDat, InvoiceTmp, OptionsDat, HelpDocument,
-            platform::AppendNotePath(InventoryDat), platform::AppendNotePath(InvoiceDat)};
+    return {InventoryDat, InventoryTmp, InventoryJournal, InvoiceDat, InvoiceTmp, InvoiceJournal, OptionsDat,
+            HelpDocument, platform::AppendNotePath(InventoryDat), platform::AppendNotePath(InvoiceDat)};
+}
+
+std::vector<std::pair<std::string, std::string>> DataFiles::JournaledFiles() const {
+    return {{InventoryDat, InventoryJournal}, {InvoiceDat, InvoiceJournal}};
 }
 
 void DataFiles::CreateFolders() const {

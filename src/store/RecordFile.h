@@ -1,8 +1,10 @@
 #pragma once
-// A file of fixed-size records and the four ways the system uses one:
-// open for scan and append, sequential scan, append, and rewrite through the
-// temporary file. Every record read lands in the caller's one buffer.
+// A file of fixed-size records and the ways the system uses one: open for
+// scan and append, sequential scan, append, and rewrite through the
+// temporary file (RecordChanges.h changes records in place). Every record
+// read lands in the caller's one buffer.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/File.h"
 #include "platform/FileReplacement.h"
+#include "platform/RollbackJournal.h"
 
 namespace store {
 
@@ -67,8 +70,27 @@ public:
     }
     // Reads the record at the 1-based position straight into the buffer.
     void ReadAt(int position, Record& buffer) {
-        file_.Seek(static_cast<std::int64_t>(position - 1) * static_cast<std::int64_t>(Record::Size));
+        file_.Seek(OffsetOf(position));
         Read(buffer);
+    }
+    // The stored bytes of the record at the 1-based position, undecoded. The
+    // last two records read so are kept: a change looks at the same record
+    // and at the file's last one again and again, and nothing else writes
+    // the file while it is open.
+    void ReadStoredAt(int position, char* bytes) {
+        for (Kept& kept : kept_) {
+            if (kept.Position != position) continue;
+            std::memcpy(bytes, kept.Bytes, Record::Size);
+            return;
+        }
+        file_.Seek(OffsetOf(position));
+        file_.ReadExact(bytes, Record::Size);
+        kept_[1] = kept_[0];
+        kept_[0].Position = position;
+        std::memcpy(kept_[0].Bytes, bytes, Record::Size);
+    }
+    static std::int64_t OffsetOf(int position) {
+        return static_cast<std::int64_t>(position - 1) * static_cast<std::int64_t>(Record::Size);
     }
     // Where a scan to the end would leave the file: positioned after the last
     // record, the buffer holding that record. A part record at the end stops
@@ -85,6 +107,7 @@ public:
     // part-way (a disk that fills up) is cut back off, so the file never ends
     // in part of a record that every later scan would stop at.
     void Write(const Record& buffer) {
+        Forget();
         char bytes[Record::Size];
         buffer.Encode(bytes);
         const std::int64_t before = file_.Position();
@@ -113,10 +136,17 @@ public:
     void Close() { file_.Close(); }
 
 private:
-    RecordFile(const std::string& path, platform::OpenMode mode) : path_(path), file_(path, mode) {}
+    // A change of the file that failed and could not be undone is rolled
+    // back first: what it left is never read.
+    RecordFile(const std::string& path, platform::OpenMode mode) : path_(Settled(path)), file_(path, mode) {}
+    static const std::string& Settled(const std::string& path) {
+        platform::SettleLeftChange(path);
+        return path;
+    }
     // A kill can still stop the write between two pages: the note lets the
     // next start cut off what it let through, a batch's records with it.
     void AppendBytes(const char* bytes, std::size_t size) {
+        Forget();
         const std::int64_t before = file_.Position();
         {
             // Gone before the folder is flushed, so that the flush never
@@ -138,8 +168,15 @@ private:
         } catch (...) {
         }
     }
+    void Forget() { kept_[0].Position = kept_[1].Position = 0; }
+    struct Kept {
+        int Position = 0;  // none
+        char Bytes[Record::Size];
+    };
+
     std::string path_;
     platform::File file_;
+    Kept kept_[2];
 };
 
 enum class RewriteAction { Copy, Replace, Remove };
@@ -161,6 +198,7 @@ using RewriteDecision = std::function<RewriteAction(const char* stored, int posi
 template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
                        const RewriteDecision<Record>& decide, const RecordBatch<Record>& appended = {}) {
+    platform::SettleLeftChange(datPath);
     platform::File dat(datPath, platform::OpenMode::Read);
     platform::FileReplacement tmp(datPath, tmpPath);
     RecordReader reader(dat, Record::Size);

@@ -1,10 +1,11 @@
 // A program killed at any moment loses nothing it had stored: a child keeps
-// appending, rewriting (a move's stock, an invoice updated, one deleted),
-// saving the settings, saving the inventory database as a backup and
-// exporting an invoice, and is killed with SIGKILL at random moments. After
-// every kill Quorvane starts again without an error, and then each file is
-// whole and holds what it held before the action under way, or what that
-// action made of it.
+// appending, changing records in place under the journal (a move's stock in
+// two records at once, an invoice updated), rewriting (a product or an
+// invoice deleted), saving the settings, saving the inventory database as a
+// backup and exporting an invoice, and is killed with SIGKILL at random
+// moments. After every kill Quorvane starts again without an error, and then
+// each file is whole and holds what it held before the action under way, or
+// what that action made of it, and no journal is left live.
 //
 // The child logs "B <action> <k>" before each action and, after it, "E"
 // with the size and hash of every file ("X <text>" for an error box, before
@@ -28,11 +29,13 @@
 #include <thread>
 
 #include "harness/Session.h"
+#include "platform/RollbackJournal.h"
 #include "reports/Invoice.h"
 #include "settings/Options.h"
 #include "store/InvoiceRecord.h"
 #include "store/OptionsRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordChanges.h"
 #include "store/RecordFile.h"
 
 namespace {
@@ -113,28 +116,42 @@ void RunChild(const fs::path& folder, int logFd, std::uint64_t seed) {
             if (products) {
                 if (size == 0) break;
                 ProductRecord buffer;
-                // Long files give their first record back, so they stay small.
-                const bool remove = size > 20 * 196;
-                store::RecordFileRewrite<ProductRecord>(dat, tmp, buffer,
-                                                        [&](const char* stored, int position, ProductRecord& r) {
-                                                            if (position != 1) return store::RewriteAction::Copy;
-                                                            if (remove) return store::RewriteAction::Remove;
-                                                            r = ProductRecord::Decode(stored);
-                                                            r.Stock = std::to_string(k % 100);
-                                                            return store::RewriteAction::Replace;
-                                                        });
-            } else {
-                if (size == 0 || (action == kDelete && size < 4 * 1548)) break;
+                // Long files give their first record back, so they stay
+                // small; shorter ones change their first and last records
+                // in place, as one change.
+                if (size > 20 * 196) {
+                    store::RecordFileRewrite<ProductRecord>(
+                        dat, tmp, buffer, [&](const char*, int position, ProductRecord&) {
+                            return position == 1 ? store::RewriteAction::Remove : store::RewriteAction::Copy;
+                        });
+                    break;
+                }
+                const int count = static_cast<int>(size / 196);
+                store::RecordFileReplace<ProductRecord>(
+                    dat, files.InventoryJournal, buffer,
+                    {.Positions = count > 1 ? std::vector<int>{1, count} : std::vector<int>{1},
+                     .Fill = [&](const char* stored, int, ProductRecord& r) {
+                         r = ProductRecord::Decode(stored);
+                         r.SupplierName = "K" + std::to_string(k);
+                         r.Stock = std::to_string(k % 100);
+                     }});
+            } else if (action == kDelete) {
+                if (size < 4 * 1548) break;
                 InvoiceRecord buffer;
-                store::RecordFileRewrite<InvoiceRecord>(dat, tmp, buffer,
-                                                        [&](const char*, int position, InvoiceRecord& r) {
-                                                            if (position != 1) return store::RewriteAction::Copy;
-                                                            if (action == kDelete) return store::RewriteAction::Remove;
-                                                            r = InvoiceRecord();
-                                                            r.FirstName = "C" + std::to_string(k);
-                                                            r.LineIndex = 1;
-                                                            return store::RewriteAction::Replace;
-                                                        });
+                store::RecordFileRewrite<InvoiceRecord>(
+                    dat, tmp, buffer, [&](const char*, int position, InvoiceRecord&) {
+                        return position == 1 ? store::RewriteAction::Remove : store::RewriteAction::Copy;
+                    });
+            } else {
+                if (size == 0) break;
+                InvoiceRecord buffer;
+                store::RecordFileReplace<InvoiceRecord>(
+                    dat, files.InvoiceJournal, buffer,
+                    {.Positions = {1}, .Fill = [&](const char*, int, InvoiceRecord& r) {
+                         r = InvoiceRecord();
+                         r.FirstName = "C" + std::to_string(k);
+                         r.LineIndex = 1;
+                     }});
             }
             break;
         }
@@ -235,15 +252,29 @@ bool WholeRecords(const std::string& bytes, std::size_t size, const char* prefix
             return ::testing::AssertionFailure() << "not the old inventory and one record";
         return WholeRecords(bytes, 196, "P", true) ? ::testing::AssertionSuccess()
                                                    : ::testing::AssertionFailure() << "torn product";
-    case kMove:
-        return WholeRecords(bytes, 196, "P", true) ? ::testing::AssertionSuccess()
-                                                   : ::testing::AssertionFailure() << "torn inventory";
+    case kMove: {
+        if (!WholeRecords(bytes, 196, "P", true)) return ::testing::AssertionFailure() << "torn inventory";
+        if (bytes.size() + 196 == before.Size[kInventory])
+            return ::testing::AssertionSuccess();  // the first given back
+        // Changed in place: its first and last records both, never one alone.
+        if (bytes.size() != before.Size[kInventory] || bytes.empty())
+            return ::testing::AssertionFailure() << "not the old inventory's size";
+        for (std::size_t at : {std::size_t{0}, bytes.size() - 196})
+            if (ProductRecord::Decode(bytes.data() + at).SupplierName != "K" + key)
+                return ::testing::AssertionFailure() << "part of a change in place";
+        return ::testing::AssertionSuccess();
+    }
     case kSale:
         if (bytes.size() != before.Size[kInvoices] + 1548 ||
             Hash(bytes.substr(0, before.Size[kInvoices])) != before.HashOf[kInvoices])
             return ::testing::AssertionFailure() << "not the old invoices and one record";
-        [[fallthrough]];
+        return WholeRecords(bytes, 1548, "C", false) ? ::testing::AssertionSuccess()
+                                                     : ::testing::AssertionFailure() << "torn invoices";
     case kUpdate:
+        if (bytes.size() != before.Size[kInvoices] || bytes.empty() ||
+            InvoiceRecord::Decode(bytes.data()).FirstName != "C" + key)
+            return ::testing::AssertionFailure() << "not the old invoices with the first replaced";
+        [[fallthrough]];
     case kDelete:
         return WholeRecords(bytes, 1548, "C", false) ? ::testing::AssertionSuccess()
                                                      : ::testing::AssertionFailure() << "torn invoices";
@@ -320,6 +351,15 @@ TEST(CrashTest, KilledAtAnyMomentEveryFileIsWholeAndOldOrNew) {
         const State killed = Snapshot(folder);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << WEXITSTATUS(status)
                                          << ", its errors: " << childErrors << "\nthe files:" << Described(killed);
+        // Only a change in place under way can have left a live journal;
+        // rolled back here, the start after it finds the files as it would.
+        for (const auto& [dat, journal] : store::DataFiles::Bind(folder.string()).JournaledFiles()) {
+            if (platform::RollBackJournal(dat, journal)) {
+                ASSERT_TRUE(begun && (begun->first == kMove || begun->first == kUpdate)) << journal << " was live";
+            }
+            const std::string held = ReadAll(journal);
+            EXPECT_TRUE(held.empty() || held[0] == '\0') << journal << " is live after the roll back";
+        }
         if (begun) ++midAction;
 
         for (int f = 0; f < kFileCount; ++f) partRecords += EndsInPartRecord(f, killed.Size[f]);

@@ -1,4 +1,4 @@
-// Copying whole databases: the 501-byte blocks and the gauge, the working
+// Copying whole databases: the blocks and the gauge, the working
 // files that are never a copy's source or target, and failures at any step.
 #include <algorithm>
 #include <filesystem>
@@ -48,16 +48,21 @@ protected:
     RecordingFiles files_;
 };
 
-TEST_F(Copying, ReadsBlocksOf501BytesAndCountsWholeBlocksOnTheGauge) {
+// The bytes move in blocks of 1 MiB; the gauge still counts 501-byte blocks:
+// its maximum is the whole blocks, and it ends full, as a copy block by block
+// leaves it, before it goes back to 0.
+TEST_F(Copying, ReadsLargeBlocksAndCountsWhole501ByteBlocksOnTheGauge) {
+    constexpr std::size_t kMiB = 1 << 20;
     const struct {
         std::size_t size;
         std::vector<std::size_t> reads;
         int gaugeMax;
     } cases[] = {
-        {1002, {501, 501, 0}, 2},
-        {1003, {501, 501, 1, 0}, 2},
+        {1002, {1002, 0}, 2},
+        {1003, {1003, 0}, 2},
         {300, {300, 0}, 0},
         {0, {0}, 0},
+        {2 * kMiB + 7, {kMiB, kMiB, 7, 0}, int((2 * kMiB + 7) / 501)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
@@ -73,7 +78,9 @@ TEST_F(Copying, ReadsBlocksOf501BytesAndCountsWholeBlocksOnTheGauge) {
         EXPECT_EQ(Bytes("Xport/Copy.dat"), Pattern(c.size));
         EXPECT_EQ(Options().Gauge1->MaxValue(), c.gaugeMax);
         const std::vector<int>& shown = s.Backend.GaugeLog["Gauge1"];
-        EXPECT_LE(*std::max_element(shown.begin(), shown.end()), c.gaugeMax);
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end() - 1));
+        EXPECT_EQ(shown[shown.size() - 2], c.gaugeMax);
         EXPECT_EQ(shown.back(), 0);
         EXPECT_EQ(s.LastMessage(), "\"Invoice Data\" copied.");
         EXPECT_EQ(Status(), "Ready!!!");
@@ -97,6 +104,8 @@ TEST_F(Copying, RefusesAWorkingFileAsSourceOrTarget) {
         {"SaveInvoice", kInvoiceDat, "Invoice.dat"},
         {"SaveInventory", kInventoryDat, "Inventory.dat"},
         {"SaveInventory", kInvoiceDat, "Invoice.dat"},
+        {"SaveInvoice", "Invoices/Invoice.jnl", "Invoice.jnl"},
+        {"OpenInventoryDatabase", "Inventory/Inventory.jnl", "Inventory.jnl"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + c.chosen);
@@ -152,13 +161,14 @@ TEST_F(Copying, MissingSourceFailsWithFileNotFound) {
 // A save that fails stops there: no message but the error, the busy text
 // stays, and no part of a copy is left where the user would take it for one.
 TEST_F(Copying, FailedSaveStopsAtTheFailingStep) {
-    Write(kInvoiceDat, Pattern(1200));
+    const std::string invoices = Pattern((2 << 20) + 1200);
+    Write(kInvoiceDat, invoices);
     files_.FailAt(2, platform::FaultOp::Write);
     Run("SaveInvoice", PathOf("Xport/Copy.dat"));
     ASSERT_EQ(s.Messages().size(), 1u);
     EXPECT_EQ(s.Messages()[0].Text, "Disk full");
     EXPECT_TRUE(std::filesystem::is_empty(s.PathOf("Xport")));
-    EXPECT_EQ(Bytes(kInvoiceDat), Pattern(1200));
+    EXPECT_EQ(Bytes(kInvoiceDat), invoices);
     EXPECT_EQ(Status(), "\"Saving Invoice Database......Busy\"");
 }
 

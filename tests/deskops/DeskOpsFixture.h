@@ -8,6 +8,7 @@
 
 #include "harness/Session.h"
 #include "platform/Convert.h"
+#include "platform/RollbackJournal.h"
 #include "settings/Options.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
@@ -94,15 +95,21 @@ public:
         Find(answers);
         s.Backend.Messages.clear();
     }
+    // The files as the program reads them: a change that failed and could
+    // not be undone is rolled back first.
+    std::string FileAsRead(const std::string& relative, const std::string& programPath) {
+        platform::SettleLeftChange(programPath);
+        return harness::ReadFile(s.PathOf(relative));
+    }
     std::vector<store::InvoiceRecord> Invoices() {
-        std::string bytes = harness::ReadFile(s.PathOf("Invoices/Invoice.dat"));
+        std::string bytes = FileAsRead("Invoices/Invoice.dat", s.Main().Files.InvoiceDat);
         std::vector<store::InvoiceRecord> records;
         for (std::size_t at = 0; at + store::InvoiceRecord::Size <= bytes.size(); at += store::InvoiceRecord::Size)
             records.push_back(store::InvoiceRecord::Decode(bytes.data() + at));
         return records;
     }
     std::vector<store::ProductRecord> Products() {
-        std::string bytes = harness::ReadFile(s.PathOf("Inventory/Inventory.dat"));
+        std::string bytes = FileAsRead("Inventory/Inventory.dat", s.Main().Files.InventoryDat);
         std::vector<store::ProductRecord> records;
         for (std::size_t at = 0; at + store::ProductRecord::Size <= bytes.size(); at += store::ProductRecord::Size)
             records.push_back(store::ProductRecord::Decode(bytes.data() + at));

@@ -486,16 +486,17 @@ TEST_F(Traps, AMoveThatOverflowsChangesNothing) {
     EXPECT_EQ(Total(kTotal), "1.00");
 }
 
-// A rewrite of Inventory.dat that fails: the line is not placed, the Stock
-// box and ProductBuffer are as they were, and the next move sells only what
-// is in stock.
+// A store of the stock in Inventory.dat that fails once the record is
+// written (its flush): the line is not placed, the Stock box and
+// ProductBuffer are as they were, and the next move sells only what is in
+// stock.
 TEST_F(Traps, AMoveWhoseStockCannotBeStoredLeavesTheDesk) {
     Pick("Soy Candle");
     PickQuantity("2");
     const store::ProductRecord buffer = s.Main().ProductBuffer;
     platform::FaultyFileSystem faulty(platform::RealFiles());
     platform::SetFiles(&faulty);
-    faulty.FailAt(1, platform::FaultOp::Rename);
+    faulty.FailAt(2, platform::FaultOp::Flush);
     s.Press("MainForm", "Purchase");
     platform::SetFiles(nullptr);
     ASSERT_EQ(faulty.FaultsFired(), 1);
@@ -543,6 +544,11 @@ TEST(TrapFaults, EveryFailingCallOfAMoveKeepsFileAndDeskInStep) {
                 break;
             }
             ++faultyRuns;
+            // A close that fails once the stock is stored loses nothing.
+            if (onDesk == 6) {
+                EXPECT_NE(run.s.Messages().back().Type, MsgType::Error);
+                continue;
+            }
             EXPECT_EQ(onDesk, 3);
             EXPECT_EQ(run.s.Messages().back().Type, MsgType::Error);
         }

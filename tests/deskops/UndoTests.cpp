@@ -161,7 +161,7 @@ TEST_F(Undo, FailedRewriteKeepsTheLine) {
     Move("3");
     platform::FaultyFileSystem faulty(platform::RealFiles());
     platform::SetFiles(&faulty);
-    faulty.FailAt(1, platform::FaultOp::Rename);
+    faulty.FailAt(2, platform::FaultOp::Flush);  // the record's, once it is written
     s.Press("MainForm", "UndoPurchase");
     platform::SetFiles(nullptr);
 
@@ -216,36 +216,67 @@ TEST_F(Return, EmptyInvoiceOrCancelDoesNothing) {
     EXPECT_EQ(Inventory()[0].Stock, "8");
 }
 
-// A failure on the second row keeps the first given back and the rest on the
+// One Alpha and two Betas on the desk, from 10 of each.
+class ReturnOfTwo : public Desk {
+protected:
+    void SetUp() override {
+        Desk::SetUp();
+        AddProduct({"Alpha", "1.00", "10"});
+        AddProduct({"Beta", "2.00", "10"});
+        s.PickItem("MainForm", "ProductListing", 0);
+        Move("1");
+        s.PickItem("MainForm", "ProductListing", 1);
+        Move("2");
+    }
+};
+
+// A row that fails keeps the rows before it given back and the rest on the
 // invoice; a second return gives back the rest, each row once.
-TEST_F(Return, FailureMidwayThenRetry) {
-    AddProduct({"Alpha", "1.00", "10"});
-    AddProduct({"Beta", "2.00", "10"});
-    s.PickItem("MainForm", "ProductListing", 0);
-    Move("1");
-    s.PickItem("MainForm", "ProductListing", 1);
-    Move("2");
-
-    platform::FaultyFileSystem faulty(platform::RealFiles());
-    platform::SetFiles(&faulty);
-    faulty.FailAt(2, platform::FaultOp::Rename);
+TEST_F(ReturnOfTwo, ARowThatFailsThenRetry) {
+    s.Main().Invoice->SetCell(kQuantity, 2, "two");
     s.Press("MainForm", "ReturnToStock");
-    platform::SetFiles(nullptr);
-
-    ASSERT_EQ(faulty.FaultsFired(), 1);
-    EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
+    EXPECT_EQ(s.LastMessage(), "'two' is not a valid integer value");
     EXPECT_EQ(Inventory()[0].Stock, "10");
     EXPECT_EQ(Inventory()[1].Stock, "8");
-    EXPECT_EQ(s.Text("MainForm", "Stock"), "8");
     EXPECT_EQ(Line(kProduct, 1), "");
     EXPECT_EQ(Line(kProduct, 2), "Beta");
 
+    s.Main().Invoice->SetCell(kQuantity, 2, "2");
     s.Backend.Messages.clear();
     s.Press("MainForm", "ReturnToStock");
     EXPECT_EQ(s.Messages().size(), 1u);  // the question only
     EXPECT_EQ(Inventory()[0].Stock, "10");
     EXPECT_EQ(Inventory()[1].Stock, "10");
     EXPECT_EQ(Line(kProduct, 2), "");
+    EXPECT_EQ(s.Main().LineIndex, 1);
+}
+
+// The rows' stock is stored as one change: a store that fails part-way
+// gives nothing back, keeps every row, and shows the product as it was
+// before the first row's change; a second return gives everything back.
+TEST_F(ReturnOfTwo, AStoreThatFailsGivesNothingBack) {
+    platform::FaultyFileSystem faulty(platform::RealFiles());
+    platform::SetFiles(&faulty);
+    faulty.FailAt(3, platform::FaultOp::Write);  // the journal, Alpha, then Beta
+    s.Press("MainForm", "ReturnToStock");
+    platform::SetFiles(nullptr);
+
+    ASSERT_EQ(faulty.FaultsFired(), 1);
+    EXPECT_EQ(s.Messages().back().Type, MsgType::Error);
+    EXPECT_EQ(Inventory()[0].Stock, "9");
+    EXPECT_EQ(Inventory()[1].Stock, "8");
+    EXPECT_EQ(s.Text("MainForm", "Product"), "Alpha");
+    EXPECT_EQ(s.Text("MainForm", "Stock"), "9");
+    EXPECT_EQ(s.Main().ProductListing->ItemIndex(), 0);
+    EXPECT_EQ(Line(kProduct, 1), "Alpha");
+    EXPECT_EQ(Line(kProduct, 2), "Beta");
+    EXPECT_EQ(s.Main().LineIndex, 3);
+
+    s.Backend.Messages.clear();
+    s.Press("MainForm", "ReturnToStock");
+    EXPECT_EQ(s.Messages().size(), 1u);
+    EXPECT_EQ(Inventory()[0].Stock, "10");
+    EXPECT_EQ(Inventory()[1].Stock, "10");
     EXPECT_EQ(s.Main().LineIndex, 1);
 }
 

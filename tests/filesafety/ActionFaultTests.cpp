@@ -10,9 +10,10 @@
 #include "deskops/DeskOpsFixture.h"
 #include "platform/Convert.h"
 #include "platform/FaultyFileSystem.h"
-#include "store/RecordBytes.h"
+#include "platform/RollbackJournal.h"
 #include "store/InvoiceRecord.h"
 #include "store/ProductRecord.h"
+#include "store/RecordBytes.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ using forms::ModalResult;
 using forms::MsgType;
 using platform::FaultOp;
 
+// The records as the program reads them: a change that failed and could not
+// be undone is rolled back first.
 template <class Record>
-std::vector<Record> Records(const fs::path& path) {
+std::vector<Record> Records(const fs::path& path, const std::string& programPath) {
+    platform::SettleLeftChange(programPath);
     std::vector<Record> records;
     if (!fs::exists(path)) return records;
     const std::string bytes = harness::ReadFile(path);
@@ -51,8 +55,12 @@ struct Desk : deskops::SavedFiles {
         s.StartAndSettle();
         s.Backend.Messages.clear();
     }
-    std::vector<store::ProductRecord> Products() { return Records<store::ProductRecord>(s.PathOf("Inventory/Inventory.dat")); }
-    std::vector<store::InvoiceRecord> Invoices() { return Records<store::InvoiceRecord>(s.PathOf("Invoices/Invoice.dat")); }
+    std::vector<store::ProductRecord> Products() {
+        return Records<store::ProductRecord>(s.PathOf("Inventory/Inventory.dat"), s.Main().Files.InventoryDat);
+    }
+    std::vector<store::InvoiceRecord> Invoices() {
+        return Records<store::InvoiceRecord>(s.PathOf("Invoices/Invoice.dat"), s.Main().Files.InvoiceDat);
+    }
     // Units in stock, on the desk's lines, and in saved invoices; a saved
     // invoice the desk shows counts by its lines on the desk.
     std::int64_t Units() {

@@ -1,11 +1,13 @@
 // Every writing action, with the power cut after each of its file calls in
-// turn: after the reboot every file holds bytes it held during the action
-// (as before it, as after it, or as one of its steps left it), the record
-// files are whole, nothing is left that was there neither before nor after,
-// and what the screen showed as done when the power went is on the disk. An
-// action that ran to its end is on the disk as a whole.
+// turn: after the reboot and the roll back of the next start every file
+// holds bytes it held during the action (as before it, as after it, or as
+// one of its steps left it; a change in place only as before or after), the
+// record files are whole, nothing is left that was there neither before nor
+// after, and what the screen showed as done when the power went is on the
+// disk. An action that ran to its end is on the disk as a whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/FolderLock.h"
 #include "platform/PowerCutFileSystem.h"
+#include "platform/RollbackJournal.h"
 #include "store/OptionsRecord.h"
 
 namespace {
@@ -88,11 +91,15 @@ struct Action {
     // for an action that says nothing); and what the files then hold, as
     // read after the reboot.
     std::function<bool(Desk&)> ShownDone, Stored;
+    // The record file a change in place writes: after the next start it is
+    // as before the action or as after it, never between.
+    const char* InPlace = nullptr;
 };
 
 void PrintTo(const Action& action, std::ostream* out) { *out << action.Name; }
 
 constexpr const char* kSaved = "\"Invoice\" Saved To Database.";
+constexpr const char* kInventory = "Inventory/Inventory.dat";
 constexpr const char* kReady = "Database Ready!!!";
 
 std::vector<Action> Actions() {
@@ -189,7 +196,7 @@ std::vector<Action> Actions() {
              d.s.Main().Stock->SetText("12");
              d.s.Press("MainForm", "UpDate");
          },
-         nullptr, [](Desk& d) { return d.StockOf("Gadget") == 12; }},
+         nullptr, [](Desk& d) { return d.StockOf("Gadget") == 12; }, kInventory},
         {"delete product",
          [](Desk& d) {
              d.StartSaved();
@@ -198,16 +205,16 @@ std::vector<Action> Actions() {
          [](Desk& d) { d.s.Press("MainForm", "DeleteProduct"); }, [](Desk& d) { return !d.Listed("Gadget"); },
          [](Desk& d) { return d.StockOf("Gadget") < 0; }},
         {"move", saved, [](Desk& d) { d.Move(0, 2); }, [](Desk& d) { return d.DeskLines() == 1; },
-         [](Desk& d) { return d.StockOf("Widget") == 8; }},
+         [](Desk& d) { return d.StockOf("Widget") == 8; }, kInventory},
         {"undo", twoLines,
          [](Desk& d) {
              d.s.ClickCell("MainForm", "Invoice", 0, 2);
              d.s.Press("MainForm", "UndoPurchase");
          },
-         [](Desk& d) { return d.DeskLines() == 1; }, [](Desk& d) { return d.StockOf("Gadget") == 10; }},
+         [](Desk& d) { return d.DeskLines() == 1; }, [](Desk& d) { return d.StockOf("Gadget") == 10; }, kInventory},
         {"return", twoLines, [](Desk& d) { d.s.Press("MainForm", "ReturnToStock"); },
          [](Desk& d) { return d.DeskLines() == 0; },
-         [](Desk& d) { return d.StockOf("Widget") == 10 && d.StockOf("Gadget") == 10; }},
+         [](Desk& d) { return d.StockOf("Widget") == 10 && d.StockOf("Gadget") == 10; }, kInventory},
         {"sale", twoLines, saveSale, shown(kSaved), invoices(3)},
         {"sale with its export and customer folder",
          [](Desk& d) {
@@ -233,7 +240,8 @@ std::vector<Action> Actions() {
              d.Move(1, 1);
          },
          [](Desk& d) { d.s.Press("MainForm", "UpDateCustomer"); }, shown("\"Customer Invoice Updated.\""),
-         [](Desk& d) { return d.Invoices().size() == 2 && d.Invoices()[0].LineProduct[1] == "Gadget"; }},
+         [](Desk& d) { return d.Invoices().size() == 2 && d.Invoices()[0].LineProduct[1] == "Gadget"; },
+         "Invoices/Invoice.dat"},
         {"delete invoice", findFirst, [](Desk& d) { d.s.Press("MainForm", "DeleteCustomer"); },
          shown("\"Customer\" Deleted From Database."),
          [](Desk& d) { return d.Invoices().size() == 1 && d.Invoices()[0].FirstName == "Bob"; }},
@@ -323,6 +331,7 @@ public:
         for (const Tree* tree : {&before, &after})
             for (const auto& file : *tree) states_[file.first];
         Add(before);
+        Add(after);
     }
     void Add(const Tree& files) {
         for (auto& [name, states] : states_) {
@@ -386,6 +395,8 @@ struct CutRun {
         cutDuringAction = disk.IsCut();
         disk.Reboot();
         platform::SetFiles(nullptr);
+        // The next start rolls back a change in place that the cut broke off.
+        for (const auto& [dat, journal] : d.s.Main().Files.JournaledFiles()) platform::RollBackJournal(dat, journal);
         lasted = d.Files();
         stored = action.Stored(d);
     }
@@ -406,15 +417,27 @@ TEST_P(PowerCuts, WhatLastsIsWholeAndWhatWasShownDoneIsThere) {
     ExpectAllLasted(whole.atCut, whole.lasted);
     ExpectWhole(whole.lasted);
 
+    // What lasted is held against every state of the action: a roll back
+    // gives a journal the cleared state a later step of the action has.
     StatesSeen seen(whole.before, whole.atCut);
+    std::vector<Tree> lasted(static_cast<std::size_t>(std::max(whole.calls, 1)));
     for (int n = 1; n < whole.calls; ++n) {
         SCOPED_TRACE(testing::Message() << "cut after call " << n << " of " << whole.calls);
         CutRun run(action, n);
         ASSERT_TRUE(run.cutDuringAction);
         seen.Add(run.atCut);
-        seen.ExpectHeldOnly(run.lasted);
         ExpectWhole(run.lasted);
+        if (action.InPlace) {
+            const std::string& held = run.lasted[action.InPlace];
+            EXPECT_TRUE(held == whole.before[action.InPlace] || held == whole.atCut[action.InPlace])
+                << action.InPlace << " holds part of the change";
+        }
         EXPECT_TRUE(run.stored || !run.shown) << "shown as done but not on the disk";
+        lasted[static_cast<std::size_t>(n)] = std::move(run.lasted);
+    }
+    for (int n = 1; n < whole.calls; ++n) {
+        SCOPED_TRACE(testing::Message() << "cut after call " << n << " of " << whole.calls);
+        seen.ExpectHeldOnly(lasted[static_cast<std::size_t>(n)]);
     }
 }
 

@@ -28,18 +28,20 @@ TEST(TemporaryFiles, AFileWithTheTemporaryNameIsLeftAndTheReplacementStillDone) 
         const char* temp;  // planted before the action
         const char* replaced;
         std::function<void(harness::Session&)> Do;
+        const char* journal = nullptr;  // the one file a change in place adds, and keeps
     } cases[] = {
-        {"update product", "Inventory/Inventory.tmp", "Inventory/Inventory.dat",
+        {"delete product", "Inventory/Inventory.tmp", "Inventory/Inventory.dat",
          [](harness::Session& s) {
              s.PickItem("MainForm", "ProductListing", 0);
-             s.Type("MainForm", "Stock", "12");
-             s.Press("MainForm", "UpDate");
+             s.Press("MainForm", "DeleteProduct");
          }},
+        // Written in place: the temporary file is not even looked at.
         {"move", "Inventory/Inventory.tmp", "Inventory/Inventory.dat",
          [](harness::Session& s) {
              s.PickItem("MainForm", "ProductListing", 0);
              s.Press("MainForm", "Purchase");
-         }},
+         },
+         "Inventory/Inventory.jnl"},
         {"save settings", "Options.tmp", "Options.dat",
          [](harness::Session& s) {
              s.W().OptionsForm->OwnerFirstName->SetText("Owner");
@@ -80,6 +82,7 @@ TEST(TemporaryFiles, AFileWithTheTemporaryNameIsLeftAndTheReplacementStillDone) 
         before.erase(c.replaced);
         auto rest = after;
         rest.erase(c.replaced);
+        if (c.journal) rest.erase(c.journal);
         EXPECT_EQ(rest, before);
     }
 }

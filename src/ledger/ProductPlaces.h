@@ -1,0 +1,62 @@
+#pragma once
+// Where each product name lies in Inventory.dat, so that a change of one
+// product finds its records without reading the file from its start. It is
+// learnt as the listing is filled from the file and kept in step with the
+// desk's own changes; each lookup checks it against the file (the count of
+// records, and every record found under the name) and reads the whole file
+// when they disagree, knowing nothing more until it is learnt again.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/ProductRecord.h"
+#include "store/RecordChanges.h"
+
+namespace ledger {
+
+class ProductPlaces {
+public:
+    using ProductFile = store::RecordFile<store::ProductRecord>;
+    using ProductChanges = store::RecordChanges<store::ProductRecord>;
+
+    // Nothing known: every lookup reads the file.
+    void Forget();
+    // Learning starts again from a file of no records.
+    void StartAgain();
+    // The stored name of the next record.
+    void Learn(std::string_view storedName);
+    // A record was appended at the position: learnt when it is the next one
+    // known, else nothing is known any more.
+    void Appended(std::string_view storedName, int position);
+    // The records of the name are gone; those after them move up.
+    void Remove(std::string_view storedName);
+
+    bool Known() const { return known_; }
+    // Records known.
+    int Count() const { return static_cast<int>(next_.size()); }
+    // The position of the first record known under the name, 0 for none.
+    int KnownFirst(std::string_view storedName) const;
+    // The 1-based positions of the records stored under the name, in file
+    // order, as the file holds them once the pending changes are written.
+    std::vector<int> Positions(std::string_view storedName, ProductFile& file, const ProductChanges* pending = nullptr);
+
+private:
+    static constexpr std::size_t kNameBytes = 1 + store::product_layout::Product.Capacity;
+
+    std::string_view NameAt(int position) const;
+    // Open addressing by a hash of the name: the first position of each
+    // name; 0 marks a free slot.
+    std::size_t SlotOf(std::string_view name) const;
+    void Index(int position);
+    void Reindex();
+    std::vector<int> Scan(std::string_view storedName, ProductFile& file, const ProductChanges* pending) const;
+
+    bool known_ = false;
+    std::string names_;               // kNameBytes a record: the length, then the name
+    std::vector<std::int32_t> next_;  // the next position under the same name, 0 for none
+    std::vector<std::int32_t> last_;  // at a name's first position: its last
+    std::vector<std::int32_t> slots_;
+};
+
+}  // namespace ledger

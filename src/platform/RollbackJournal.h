@@ -1,0 +1,57 @@
+#pragma once
+// Bytes of a file changed where they lie, all of them or none, as a rollback
+// journal changes them: the bytes to be replaced go to a journal file beside
+// the file first and are flushed, then the file is written and flushed, then
+// the journal's header is cleared and flushed, which is the moment the change
+// is made. A crash or power cut before it leaves a journal that the next
+// start rolls back. The file's size never changes, so no copy of it is made
+// and no free space is needed beyond the journal's.
+//
+// The journal is kept once made, its header cleared. Its layout, all numbers
+// little-endian:
+//   0  8  "QVJOURN1"
+//   8  8  the file's size when the journal was written
+//  16  4  the number of pieces
+//  20  4  the bytes of the pieces that follow the header
+//  24  8  FNV-1a (64-bit) of bytes 8 to 23 and of the pieces
+//  32     each piece: its offset in the file (8), its length (4), the old bytes
+// A journal whose first byte is 0 holds nothing to roll back: clearing it
+// writes that one byte, which reaches the disk whole or not at all.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Bytes and where in a file they go.
+struct PlacedBytes {
+    std::int64_t Offset = 0;
+    std::string Bytes;
+};
+
+// Puts every piece over the file at its offset as one change; each must lie
+// within the file. The folder is flushed too when the journal is new. A
+// failure before the change is made puts the old bytes back; when even that
+// fails, the journal stays live, to be rolled back before the file is read
+// again (SettleLeftChange) or at the next start. A live journal found first
+// is rolled back before this change begins.
+void WriteInPlace(const std::string& path, const std::string& journal, const std::vector<PlacedBytes>& pieces);
+
+// Rolls back the change a journal was left live for: the old bytes go back
+// into the file, which is flushed, and the journal is cleared. A journal
+// that is missing, cleared, torn or fails its checksum holds no change that
+// began: it is cleared, when it is not already, and nothing else is done; so
+// is one that lies beyond the end of the file, which it cannot belong to.
+// True when old bytes were put back.
+bool RollBackJournal(const std::string& path, const std::string& journal);
+
+// Rolls back the change of the file that failed in this run and could not be
+// undone at once, if there is one; a no-op otherwise, asking nothing of the
+// disk. Whatever reads or replaces the file calls it first.
+void SettleLeftChange(const std::string& path);
+
+// What this run knows of changes left live goes with it: a restart after a
+// power cut knows only the journals on the disk.
+void ForgetLeftChanges();
+
+}  // namespace platform
