@@ -10,17 +10,14 @@
 #include "ledger/StockChange.h"
 #include "platform/Errors.h"
 #include "store/InvoiceRecord.h"
+#include "../store/RecordBytes.h"
 
 namespace {
 
 using ledger::SearchKey;
 using ledger::SearchMode;
 
-std::string Stored(const store::InvoiceRecord& record) {
-    std::string bytes(store::InvoiceRecord::Size, '\0');
-    record.Encode(bytes.data());
-    return bytes;
-}
+std::string Stored(const store::InvoiceRecord& record) { return storetest::Bytes(std::vector{record}); }
 
 store::InvoiceRecord Ann() {
     store::InvoiceRecord r;
