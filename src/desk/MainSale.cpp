@@ -192,16 +192,15 @@ std::string TMainForm::SaveInvoicePdf(std::string path) {
 // rich-text file and the PDF keep one name between them.
 std::string TMainForm::ExportStemFor(const std::string& base) const {
     const auto own = FoundPosition > 0 ? ExportedFiles.find(FoundPosition) : ExportedFiles.end();
+    auto mine = [&](const std::string& path) { return own != ExportedFiles.end() && own->second.contains(path); };
     auto usable = [&](const std::string& path) {
-        if (own != ExportedFiles.end() && own->second.contains(path)) return true;
-        return !platform::Files().Exists(path) && !platform::Files().IsFolder(path);
+        return mine(path) || (!platform::Files().Exists(path) && !platform::Files().IsFolder(path));
     };
     auto bothUsable = [&](const std::string& stem) { return usable(stem + ".rtf") && usable(stem + ".pdf"); };
     if (bothUsable(base)) return base;
     // A new sale not yet recorded shows the number last counted.
     const std::string numbered = base + "-" + std::to_string(FoundPosition > 0 ? FoundPosition : InvoiceNumber);
     if (bothUsable(numbered)) return numbered;
-    auto mine = [&](const std::string& path) { return own != ExportedFiles.end() && own->second.contains(path); };
     return ledger::FirstUsableNumbered(numbered + "-", {".rtf", ".pdf"}, mine, bothUsable);
 }
 
