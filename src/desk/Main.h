@@ -371,7 +371,7 @@ private:
     // change back.
     void StoreStockBatch(StockBatch& batch);
     // The list entry of the first product of the stored name, -1 for none.
-    int ListedIndexOf(const std::string& storedName) const;
+    int ListedIndexOf(const std::string& storedName);
     const store::RecordChanges<store::ProductRecord>* PendingStock() const {
         return stockBatch_ ? &stockBatch_->Changes : nullptr;
     }

@@ -173,6 +173,7 @@ void TMainForm::LoadProductListing() {
         throw platform::Error("The product listing is not loaded: " + Files.InventoryDat + " holds " +
                               platform::GroupedDigits(records) + " products, more than the " +
                               platform::GroupedDigits(store::kMaxProducts) + " Quorvane keeps.");
+    productPlaces_.StartAgain(static_cast<int>(records));
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(records));
     auto collect = [&](const char* stored) {
@@ -245,7 +246,7 @@ bool TMainForm::SelectListedProduct(const std::string& name) {
 // The listing names the records of the file entry by entry, as the places
 // were learnt with it: while it has as many entries as they know records, an
 // entry is found where they say. Otherwise each entry is looked at.
-int TMainForm::ListedIndexOf(const std::string& storedName) const {
+int TMainForm::ListedIndexOf(const std::string& storedName) {
     if (productPlaces_.Known() && productPlaces_.Count() == ProductListing->Count()) {
         const int first = productPlaces_.KnownFirst(storedName);
         if (first == 0) return -1;

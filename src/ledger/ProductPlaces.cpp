@@ -16,12 +16,16 @@ void ProductPlaces::Forget() {
     known_ = false;
 }
 
-void ProductPlaces::StartAgain() {
+void ProductPlaces::StartAgain(int expected) {
     known_ = true;
     names_.clear();
     next_.clear();
     last_.clear();
-    slots_.assign(16, 0);
+    const auto records = static_cast<std::size_t>(std::max(expected, 0));
+    names_.reserve(records * kNameBytes);
+    next_.reserve(records);
+    last_.reserve(records);
+    Reindex(records);
 }
 
 void ProductPlaces::Learn(std::string_view storedName) {
@@ -32,10 +36,6 @@ void ProductPlaces::Learn(std::string_view storedName) {
     names_.append(kNameBytes - 1 - length, '\0');
     next_.push_back(0);
     last_.push_back(0);
-    if (2 * next_.size() > slots_.size())
-        Reindex();
-    else
-        Index(Count());
 }
 
 void ProductPlaces::Appended(std::string_view storedName, int position) {
@@ -55,18 +55,23 @@ void ProductPlaces::Remove(std::string_view storedName) {
     const std::size_t count = names_.size() / kNameBytes;
     next_.assign(count, 0);
     last_.assign(count, 0);
-    Reindex();
+    Reindex(count);
 }
 
-int ProductPlaces::KnownFirst(std::string_view storedName) const { return known_ ? slots_[SlotOf(storedName)] : 0; }
+int ProductPlaces::KnownFirst(std::string_view storedName) {
+    if (!known_) return 0;
+    IndexLearnt();
+    return slots_[SlotOf(storedName)].First;
+}
 
 std::vector<int> ProductPlaces::Positions(std::string_view storedName, ProductFile& file,
                                           const ProductChanges* pending) {
     if (known_ && Count() == file.Count()) {
+        IndexLearnt();
         std::vector<int> found;
         char bytes[store::ProductRecord::Size];
         bool held = true;
-        for (int position = slots_[SlotOf(storedName)]; position != 0 && held;
+        for (int position = slots_[SlotOf(storedName)].First; position != 0 && held;
              position = next_[static_cast<std::size_t>(position - 1)]) {
             held = StoredName(store::StoredWith(pending, file, position, bytes)) == storedName;
             found.push_back(position);
@@ -82,29 +87,60 @@ std::string_view ProductPlaces::NameAt(int position) const {
     return {at + 1, static_cast<unsigned char>(at[0])};
 }
 
-std::size_t ProductPlaces::SlotOf(std::string_view name) const {
+std::uint32_t ProductPlaces::HashOf(std::string_view name) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+}
+
+std::size_t ProductPlaces::SlotOf(std::string_view name, std::uint32_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>{}(name)&mask;; slot = (slot + 1) & mask)
-        if (slots_[slot] == 0 || NameAt(slots_[slot]) == name) return slot;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& at = slots_[slot];
+        if (at.First == 0 || (at.Hash == hash && NameAt(at.First) == name)) return slot;
+    }
 }
 
 // A name's positions are chained from its first, which keeps its last.
-void ProductPlaces::Index(int position) {
-    std::int32_t& first = slots_[SlotOf(NameAt(position))];
+void ProductPlaces::Index(int position, std::uint32_t hash) {
+    Slot& slot = slots_[SlotOf(NameAt(position), hash)];
+    std::int32_t& first = slot.First;
     if (first == 0) {
         first = position;
+        slot.Hash = hash;
     } else {
         next_[static_cast<std::size_t>(last_[static_cast<std::size_t>(first - 1)] - 1)] = position;
     }
     last_[static_cast<std::size_t>(first - 1)] = position;
 }
 
-void ProductPlaces::Reindex() {
+// Each name costs a miss in an index far larger than the cache; with the
+// hashes worked out first, the slot a few names ahead is fetched while this
+// one is placed, so the misses overlap.
+void ProductPlaces::IndexLearnt() {
+    if (indexed_ == Count()) return;
+    if (2 * next_.size() > slots_.size()) {
+        Reindex(next_.size());
+        return;
+    }
+    constexpr std::size_t kAhead = 16;
+    const std::size_t mask = slots_.size() - 1;
+    std::vector<std::uint32_t> hashes;
+    hashes.reserve(static_cast<std::size_t>(Count() - indexed_));
+    for (int position = indexed_ + 1; position <= Count(); ++position) hashes.push_back(HashOf(NameAt(position)));
+    for (std::size_t k = 0; k < hashes.size(); ++k) {
+        if (k + kAhead < hashes.size()) __builtin_prefetch(&slots_[hashes[k + kAhead] & mask]);
+        Index(indexed_ + 1 + static_cast<int>(k), hashes[k]);
+    }
+    indexed_ = Count();
+}
+
+// At most half the slots are taken, so a probe soon meets a free one.
+void ProductPlaces::Reindex(std::size_t records) {
     std::size_t slots = 16;
-    while (slots < 2 * next_.size()) slots *= 2;
-    slots_.assign(slots, 0);
+    while (slots < 2 * std::max(records, next_.size())) slots *= 2;
+    slots_.assign(slots, Slot{});
     std::fill(next_.begin(), next_.end(), 0);
-    for (int position = 1; position <= Count(); ++position) Index(position);
+    indexed_ = 0;
+    IndexLearnt();
 }
 
 // Every whole record read, as the file will hold it; the part of one at the

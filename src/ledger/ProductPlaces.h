@@ -22,9 +22,11 @@ public:
 
     // Nothing known: every lookup reads the file.
     void Forget();
-    // Learning starts again from a file of no records.
-    void StartAgain();
-    // The stored name of the next record.
+    // Learning starts again from a file of no records; room is made for the
+    // records about to be learnt.
+    void StartAgain(int expected = 0);
+    // The stored name of the next record. Names learnt are indexed together
+    // at the next lookup, which reads ahead in the index as it goes.
     void Learn(std::string_view storedName);
     // A record was appended at the position: learnt when it is the next one
     // known, else nothing is known any more.
@@ -36,7 +38,7 @@ public:
     // Records known.
     int Count() const { return static_cast<int>(next_.size()); }
     // The position of the first record known under the name, 0 for none.
-    int KnownFirst(std::string_view storedName) const;
+    int KnownFirst(std::string_view storedName);
     // The 1-based positions of the records stored under the name, in file
     // order, as the file holds them once the pending changes are written.
     std::vector<int> Positions(std::string_view storedName, ProductFile& file, const ProductChanges* pending = nullptr);
@@ -46,17 +48,28 @@ private:
 
     std::string_view NameAt(int position) const;
     // Open addressing by a hash of the name: the first position of each
-    // name; 0 marks a free slot.
-    std::size_t SlotOf(std::string_view name) const;
-    void Index(int position);
-    void Reindex();
+    // name, 0 marking a free slot, beside the name's hash, so that a probe
+    // reads a stored name only when the hashes agree.
+    struct Slot {
+        std::int32_t First = 0;
+        std::uint32_t Hash = 0;
+    };
+    static std::uint32_t HashOf(std::string_view name);
+    std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
+    std::size_t SlotOf(std::string_view name) const { return SlotOf(name, HashOf(name)); }
+    void Index(int position, std::uint32_t hash);
+    // Indexes the names learnt since the last lookup.
+    void IndexLearnt();
+    // Sizes the index for the records and indexes every name anew.
+    void Reindex(std::size_t records);
     std::vector<int> Scan(std::string_view storedName, ProductFile& file, const ProductChanges* pending) const;
 
     bool known_ = false;
     std::string names_;               // kNameBytes a record: the length, then the name
     std::vector<std::int32_t> next_;  // the next position under the same name, 0 for none
     std::vector<std::int32_t> last_;  // at a name's first position: its last
-    std::vector<std::int32_t> slots_;
+    std::vector<Slot> slots_;
+    int indexed_ = 0;  // the records whose names are in the index
 };
 
 }  // namespace ledger
