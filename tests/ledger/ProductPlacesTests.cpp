@@ -58,6 +58,22 @@ TEST_F(Places, EveryRecordOfANameInFileOrder) {
     EXPECT_TRUE(places_.Known());
 }
 
+// Names are indexed at the lookup after they are learnt: those appended
+// after a lookup join the chains of the names indexed before, across the
+// index's growth, with room made for fewer records than came.
+TEST_F(Places, NamesLearntAfterALookupJoinTheirChains) {
+    places_.StartAgain(4);
+    std::vector<std::string> names;
+    for (int k = 0; k < 40; ++k) {
+        names.push_back("N" + std::to_string(k % 7));
+        places_.Appended(names.back(), k + 1);
+        if (k % 5 == 0) EXPECT_EQ(places_.KnownFirst(names.back()), k % 7 + 1) << k;
+    }
+    Write(names, false);
+    EXPECT_EQ(Positions("N3"), (std::vector<int>{4, 11, 18, 25, 32, 39}));
+    EXPECT_EQ(Positions("N6"), (std::vector<int>{7, 14, 21, 28, 35}));
+}
+
 TEST_F(Places, AppendsAndRemovalsKeepInStep) {
     Write({"A", "B", "A", "C"});
     places_.Remove("A");
