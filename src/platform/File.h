@@ -34,6 +34,8 @@ public:
     std::int64_t Position() const { return position_; }
     bool Eof() { return position_ >= Size(); }
     void Flush();
+    // See FileSystem::StartWriteBack.
+    void StartWriteBack(std::int64_t offset, std::int64_t length) { Files().StartWriteBack(handle_, offset, length); }
     void Close();
 
 private:

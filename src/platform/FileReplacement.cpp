@@ -58,6 +58,11 @@ void FileReplacement::Write(const char* data, std::size_t size) {
         Abandon();
         throw;
     }
+    written_ += static_cast<std::int64_t>(size);
+    if (written_ - sentToDisk_ >= kWriteBackStep) {
+        file_->StartWriteBack(sentToDisk_, written_ - sentToDisk_);
+        sentToDisk_ = written_;
+    }
 }
 
 void FileReplacement::CopyExecutable(const std::string& source) {

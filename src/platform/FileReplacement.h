@@ -41,11 +41,16 @@ public:
 private:
     // Names tried beyond the usual one before the error is given up on.
     static constexpr int kTempAttempts = 1000;
+    // A large file goes to the disk as it is written, a step at a time, so
+    // that its flush at the commit does not start from nothing; a copy of a
+    // database then takes about half as long.
+    static constexpr std::int64_t kWriteBackStep = 8 << 20;
     void CreateTemp();
 
     std::string path_, temp_;
     std::optional<File> file_;
     bool done_ = false;
+    std::int64_t written_ = 0, sentToDisk_ = 0;
 };
 
 // The whole file replaced by the bytes, by the rule above.

@@ -45,6 +45,14 @@ public:
     virtual void Truncate(int handle, std::int64_t size) = 0;
     // Forces what was written onto the disk.
     virtual void Flush(int handle) = 0;
+    // Starts writing the range onto the disk without waiting for it, so that
+    // the flush of a large file finds little left to write. Only a hint: it
+    // makes nothing lasting and reports nothing.
+    virtual void StartWriteBack(int handle, std::int64_t offset, std::int64_t length) {
+        (void)handle;
+        (void)offset;
+        (void)length;
+    }
     // Forces the folder's entries (a file created or renamed in it) onto the
     // disk. It answers with a flag: by then the change it makes lasting has
     // happened, and cannot be reported as failed.

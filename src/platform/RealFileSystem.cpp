@@ -91,6 +91,11 @@ public:
         if (::fdatasync(handle) != 0) ThrowErrno();
     }
 
+    void StartWriteBack(int handle, std::int64_t offset, std::int64_t length) override {
+        (void)::sync_file_range(handle, static_cast<off_t>(offset), static_cast<off_t>(length),
+                                SYNC_FILE_RANGE_WRITE);
+    }
+
     bool FlushFolder(const std::string& path) override {
         int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return false;
