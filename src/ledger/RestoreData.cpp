@@ -184,8 +184,12 @@ std::string BackupArchive::DestinationOf(const Item& item) const {
 void BackupArchive::Restore(forms::Gauge& gauge) {
     CheckDestinations();
     // A working file's change that failed and could not be undone is rolled
-    // back before the file is replaced, so that its journal never outlives it.
-    for (const WorkingFile& working : WorkingFiles(files_)) platform::SettleLeftChange(working.Path);
+    // back before the file is replaced, and a cleared journal made lasting,
+    // so that no journal outlives its file.
+    for (const WorkingFile& working : WorkingFiles(files_)) {
+        platform::SettleLeftChange(working.Path);
+        platform::MakeClearLasting(working.Path);
+    }
     std::int64_t totalBytes = 0;
     int fileCount = 0;
     for (const Item& item : items_) {

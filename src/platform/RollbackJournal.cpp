@@ -13,8 +13,11 @@ namespace platform {
 
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
-constexpr std::size_t kHeaderSize = 32;
+constexpr char kMagic[8] = {'Q', 'V', 'J', 'O', 'U', 'R', 'N', '2'};
+constexpr std::size_t kHeaderSize = 40;
+// A journal of an earlier build: no hash of the new bytes, always rolled back.
+constexpr char kFirstMagic[8] = {'Q', 'V', 'J', 'O', 'U', 'R', 'N', '1'};
+constexpr std::size_t kFirstHeaderSize = 32;
 constexpr std::size_t kPieceHead = 12;
 
 void PutNumber(std::string& out, std::uint64_t value, int bytes) {
@@ -27,17 +30,28 @@ std::uint64_t NumberAt(const char* at, int bytes) {
     return value;
 }
 
-std::uint64_t Checksum(std::string_view counts, std::string_view pieces) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (std::string_view part : {counts, pieces})
-        for (unsigned char c : part) hash = (hash ^ c) * 1099511628211ull;
+constexpr std::uint64_t kFnvStart = 14695981039346656037ull;
+
+std::uint64_t Fnv(std::uint64_t hash, std::string_view bytes) {
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
     return hash;
 }
 
-// What a journal holds: the file's size and the old bytes of each piece.
+std::uint64_t Checksum(std::string_view counts, std::string_view pieces) { return Fnv(Fnv(kFnvStart, counts), pieces); }
+
+// The bytes of every piece, in order, as one hash.
+std::uint64_t BytesHash(const std::vector<PlacedBytes>& pieces) {
+    std::uint64_t hash = kFnvStart;
+    for (const PlacedBytes& piece : pieces) hash = Fnv(hash, piece.Bytes);
+    return hash;
+}
+
+// What a journal holds: the file's size, the old bytes of each piece and,
+// but in an earlier build's journal, the hash of the new bytes.
 struct Journaled {
     std::int64_t FileSize = 0;
     std::vector<PlacedBytes> Old;
+    std::optional<std::uint64_t> NewHash;
 };
 
 std::string JournalBytes(const Journaled& journaled) {
@@ -51,6 +65,7 @@ std::string JournalBytes(const Journaled& journaled) {
     PutNumber(counts, static_cast<std::uint64_t>(journaled.FileSize), 8);
     PutNumber(counts, journaled.Old.size(), 4);
     PutNumber(counts, pieces.size(), 4);
+    PutNumber(counts, journaled.NewHash.value_or(0), 8);
     std::string bytes(kMagic, sizeof kMagic);
     bytes += counts;
     PutNumber(bytes, Checksum(counts, pieces), 8);
@@ -81,28 +96,35 @@ enum class JournalState { Clear, Torn, Live };
 JournalState ReadJournal(File& journal, Journaled& journaled) {
     char header[kHeaderSize] = {};
     journal.Seek(0);
-    const std::size_t got = journal.Read(header, kHeaderSize);
+    const std::size_t got = journal.Read(header, kFirstHeaderSize);
     if (got == 0 || header[0] == 0) return JournalState::Clear;
-    if (got != kHeaderSize || std::memcmp(header, kMagic, sizeof kMagic) != 0) return JournalState::Torn;
+    if (got != kFirstHeaderSize) return JournalState::Torn;
+    const bool first = std::memcmp(header, kFirstMagic, sizeof kFirstMagic) == 0;
+    if (!first && std::memcmp(header, kMagic, sizeof kMagic) != 0) return JournalState::Torn;
+    const std::size_t headerSize = first ? kFirstHeaderSize : kHeaderSize;
+    const std::size_t rest = headerSize - kFirstHeaderSize;
+    if (rest > 0 && journal.Read(header + kFirstHeaderSize, rest) != rest) return JournalState::Torn;
     const std::int64_t size = journal.Size();
     const std::uint64_t pieceBytes = NumberAt(header + 20, 4);
-    if (pieceBytes > static_cast<std::uint64_t>(size) - kHeaderSize) return JournalState::Torn;
+    if (pieceBytes > static_cast<std::uint64_t>(size) - headerSize) return JournalState::Torn;
     std::string pieces(pieceBytes, '\0');
     if (journal.Read(pieces.data(), pieces.size()) != pieces.size()) return JournalState::Torn;
-    const std::string_view counts(header + sizeof kMagic, 16);
-    if (Checksum(counts, pieces) != NumberAt(header + 24, 8)) return JournalState::Torn;
+    const std::size_t checksumAt = headerSize - 8;
+    const std::string_view counts(header + sizeof kMagic, checksumAt - sizeof kMagic);
+    if (Checksum(counts, pieces) != NumberAt(header + checksumAt, 8)) return JournalState::Torn;
     auto old = PiecesIn(pieces, NumberAt(header + 16, 4));
     if (!old) return JournalState::Torn;
     journaled.FileSize = static_cast<std::int64_t>(NumberAt(header + 8, 8));
     journaled.Old = std::move(*old);
+    if (!first) journaled.NewHash = NumberAt(header + 24, 8);
     return JournalState::Live;
 }
 
 // One byte, which a write puts on the disk whole or not at all.
-void Clear(File& journal) {
+void Clear(File& journal, bool flush = true) {
     journal.Seek(0);
     journal.Write("\0", 1);
-    journal.Flush();
+    if (flush) journal.Flush();
 }
 
 // A change that failed in this run and could not be undone: its journal,
@@ -116,6 +138,13 @@ struct LeftChange {
 std::map<std::string, LeftChange>& LeftLive() {
     static std::map<std::string, LeftChange> left;
     return left;
+}
+
+// The journals of files changed in this run whose clearing was not flushed:
+// each file's journal by the file's path.
+std::map<std::string, std::string>& ClearedUnflushed() {
+    static std::map<std::string, std::string> cleared;
+    return cleared;
 }
 
 void Place(File& file, const std::vector<PlacedBytes>& pieces) {
@@ -142,13 +171,30 @@ bool Cleared(const std::string& journal) {
     return cleared;
 }
 
+// True when every piece of the file already holds the new bytes the journal
+// was written for: the change was whole on the disk before the journal's
+// clearing was.
+bool HoldsNewBytes(File& file, const Journaled& journaled) {
+    if (!journaled.NewHash) return false;
+    std::vector<PlacedBytes> now;
+    for (const PlacedBytes& piece : journaled.Old) {
+        std::string bytes(piece.Bytes.size(), '\0');
+        file.Seek(piece.Offset);
+        file.ReadExact(bytes.data(), bytes.size());
+        now.push_back({piece.Offset, std::move(bytes)});
+    }
+    return BytesHash(now) == *journaled.NewHash;
+}
+
 // Undoes a live journal's change in the file and clears the journal; a
-// torn one, or one the file is too short for, is only cleared.
+// torn one, one the file is too short for, or one whose change the file
+// holds whole, is only cleared.
 bool Settle(File& file, File& journal) {
     Journaled journaled;
     const JournalState state = ReadJournal(journal, journaled);
     if (state == JournalState::Clear) return false;
-    const bool undo = state == JournalState::Live && FitsIn(journaled.Old, file.Size());
+    const bool undo = state == JournalState::Live && FitsIn(journaled.Old, file.Size()) &&
+                      !HoldsNewBytes(file, journaled);
     if (undo) Place(file, journaled.Old);
     Clear(journal);
     return undo;
@@ -164,7 +210,7 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
     const bool fresh = log.Size() == 0;
     if (!fresh) Settle(file, log);
 
-    Journaled journaled{file.Size(), {}};
+    Journaled journaled{file.Size(), {}, BytesHash(pieces)};
     if (!FitsIn(pieces, journaled.FileSize)) throw InOutError(kReadBeyondEnd);
     for (const PlacedBytes& piece : pieces) {
         std::string old(piece.Bytes.size(), '\0');
@@ -205,14 +251,14 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
         putBack(true);
         throw;
     }
+    // The change is made: the file holds the new bytes on the disk, and a
+    // journal still live after a power cut finds them there and is not
+    // rolled back. So its clearing needs no flush of its own, which saves
+    // one; whatever replaces or removes the file flushes it first
+    // (MakeClearLasting). A clearing or a close that fails loses nothing.
+    ClearedUnflushed()[path] = journal;
     try {
-        Clear(log);
-    } catch (...) {
-        putBack(false);
-        throw;
-    }
-    // The change is made: a close that fails now loses nothing.
-    try {
+        Clear(log, false);
         file.Close();
         log.Close();
     } catch (...) {
@@ -243,7 +289,21 @@ bool RollBackJournal(const std::string& path, const std::string& journal) {
     return undone;
 }
 
-void ForgetLeftChanges() { LeftLive().clear(); }
+void ForgetLeftChanges() {
+    LeftLive().clear();
+    ClearedUnflushed().clear();
+}
+
+// The clearing is written again, flushed: the change it ends is on the disk
+// whether the first one reached it or not.
+void MakeClearLasting(const std::string& path) {
+    const auto cleared = ClearedUnflushed().find(path);
+    if (cleared == ClearedUnflushed().end()) return;
+    File log(cleared->second, OpenMode::Update);
+    Clear(log);
+    log.Close();
+    ClearedUnflushed().erase(cleared);
+}
 
 void SettleLeftChange(const std::string& path) {
     const auto left = LeftLive().find(path);

@@ -43,6 +43,7 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
 // so that its journal never outlives it.
 void RemoveDatabaseFile(const std::string& path) {
     platform::SettleLeftChange(path);
+    platform::MakeClearLasting(path);
     if (!platform::RemoveLasting(path) && platform::Files().Exists(path))
         throw platform::InOutError(platform::kAccessDenied);
 }

@@ -199,6 +199,7 @@ template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
                        const RewriteDecision<Record>& decide, const RecordBatch<Record>& appended = {}) {
     platform::SettleLeftChange(datPath);
+    platform::MakeClearLasting(datPath);
     platform::File dat(datPath, platform::OpenMode::Read);
     platform::FileReplacement tmp(datPath, tmpPath);
     RecordReader reader(dat, Record::Size);

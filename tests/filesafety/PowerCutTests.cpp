@@ -122,6 +122,14 @@ std::vector<Action> Actions() {
             return d.StockOf("Gizmo") == 7 && d.StockOf("Bolt") == 5;
         };
     };
+    const auto pickWidget = [](Desk& d) {
+        d.StartSaved();
+        d.s.PickItem("MainForm", "ProductListing", 0);
+    };
+    const auto updateWidget = [](Desk& d) {
+        d.s.Main().Stock->SetText("12");
+        d.s.Press("MainForm", "UpDate");
+    };
     const auto findFirst = [](Desk& d) {
         d.StartSaved();
         d.FindAt(1);
@@ -204,6 +212,34 @@ std::vector<Action> Actions() {
          },
          [](Desk& d) { d.s.Press("MainForm", "DeleteProduct"); }, [](Desk& d) { return !d.Listed("Gadget"); },
          [](Desk& d) { return d.StockOf("Gadget") < 0; }},
+        // A change in place, then the file replaced or removed: the journal
+        // the change left must not outlive it and undo the change in the
+        // file that takes its place.
+        {"update product, then delete it", pickWidget,
+         [updateWidget](Desk& d) {
+             updateWidget(d);
+             d.s.Press("MainForm", "DeleteProduct");
+         },
+         [](Desk& d) { return d.Listed("Gadget") && !d.Listed("Widget"); },
+         [](Desk& d) { return d.StockOf("Widget") < 0 && d.StockOf("Gadget") == 10; }},
+        {"update product, then open another inventory",
+         [other](Desk& d) {
+             other(d);
+             d.s.PickItem("MainForm", "ProductListing", 0);
+         },
+         [updateWidget](Desk& d) {
+             updateWidget(d);
+             d.Choose("Xport/Stock.dat", "OpenInventoryDatabase");
+         },
+         shown("\"Inventory Data\" loaded."),
+         [](Desk& d) { return d.Bytes("Inventory/Inventory.dat") == d.Bytes("Xport/Stock.dat"); }},
+        {"update product, then a new products file", pickWidget,
+         [updateWidget](Desk& d) {
+             updateWidget(d);
+             d.s.Menu("DeleteInventoryFile1");
+             d.AddGizmo();
+         },
+         gizmoListed, [](Desk& d) { return d.Products().size() == 1 && d.StockOf("Gizmo") == 7; }},
         {"move", saved, [](Desk& d) { d.Move(0, 2); }, [](Desk& d) { return d.DeskLines() == 1; },
          [](Desk& d) { return d.StockOf("Widget") == 8; }, kInventory},
         {"undo", twoLines,

@@ -105,6 +105,33 @@ TEST_F(Journal, ALiveJournalIsRolledBack) {
     EXPECT_EQ(Held(Dat()), kOld);
 }
 
+// A journal left live once the change was on the disk (its clearing is
+// not flushed) names the new bytes: a file that holds them all keeps them;
+// one that holds only some is rolled back, and so is any file under an
+// earlier build's journal, which names none.
+TEST_F(Journal, ALiveJournalWhoseChangeTheFileHoldsWholeIsOnlyCleared) {
+    const std::vector<PlacedBytes> old = {{2, "2345"}, {30, "uvwx"}};
+    const std::string halfNew = kOld.substr(0, 2) + "ABCD" + kOld.substr(6);
+    const struct {
+        const char* Case;
+        std::string File, Journal, After;
+        bool RolledBack;
+    } cases[] = {
+        {"all new", kNew, HandWrittenJournal(kOld.size(), old, {"ABCD", "WXYZ"}), kNew, false},
+        {"some new", halfNew, HandWrittenJournal(kOld.size(), old, {"ABCD", "WXYZ"}), kOld, true},
+        {"none new", kOld, HandWrittenJournal(kOld.size(), old, {"ABCD", "WXYZ"}), kOld, true},
+        {"earlier build", kNew, HandWrittenJournal(kOld.size(), old), kOld, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Put(Dat(), c.File);
+        Put(Jnl(), c.Journal);
+        EXPECT_EQ(platform::RollBackJournal(Dat(), Jnl()), c.RolledBack);
+        EXPECT_EQ(Held(Dat()), c.After);
+        EXPECT_TRUE(Cleared(Jnl()));
+    }
+}
+
 // A journal whose write never ended was written before the file was
 // touched: the file stays as it is, and the journal is cleared.
 TEST_F(Journal, ATornJournalIsDiscarded) {
