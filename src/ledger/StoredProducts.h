@@ -38,11 +38,19 @@ private:
     // no field can hold it (a character without a byte in the code page).
     bool StoredKeyOf(const std::string& name, std::string_view& key);
     // Open addressing over the keys, by a hash of their bytes: the key's
-    // index + 1, or 0 for a free slot.
-    std::size_t SlotOf(std::string_view key) const;
+    // index + 1 (0 for a free slot) beside its hash, so that a probe reads
+    // a key only when the hashes agree.
+    struct Slot {
+        std::int32_t Key = 0;
+        std::uint32_t Hash = 0;
+    };
+    static std::uint32_t HashOf(std::string_view key);
+    std::size_t SlotOf(std::string_view key, std::uint32_t hash) const;
     // The index of the key, added when new.
-    std::int32_t AddKey(std::string_view key);
-    void Keep(const char* stored, int position);
+    std::int32_t AddKey(std::string_view key, std::uint32_t hash);
+    // Reads a block's records, keeping the first of each name asked for.
+    void KeepAll(const char* block, int records, int& position);
+    void Keep(const char* stored, int position, std::uint32_t hash);
 
     int count_ = 0;
     bool partRecord_ = false;
@@ -50,7 +58,7 @@ private:
     std::vector<std::string_view> keys_;  // into the names, or into converted_
     std::deque<std::string> converted_;
     std::vector<std::int32_t> keyOfName_;  // per name asked for; -1 for one no field holds
-    std::vector<std::int32_t> slots_;
+    std::vector<Slot> slots_;
     std::vector<std::int32_t> positions_;  // per key; 0 until its record is read
     std::vector<char> records_;            // per key, its first record
     std::size_t unfound_ = 0;
