@@ -33,8 +33,7 @@ void Copy(const std::string& source, const std::string& destination, const std::
     // A working file's change that failed and could not be undone is rolled
     // back before the file is copied or replaced.
     platform::SettleLeftChange(source);
-    platform::SettleLeftChange(destination);
-    platform::MakeClearLasting(destination);
+    platform::SettleBeforeReplacing(destination);
     platform::File from(source, platform::OpenMode::Read);
     const std::int64_t size = from.Size();
     gauge.SetMaxValue(GaugeValue(size / kGaugeBlock));

@@ -1,7 +1,6 @@
 #include "ProductPlaces.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "store/RecordReader.h"
 
@@ -61,7 +60,7 @@ void ProductPlaces::Remove(std::string_view storedName) {
 int ProductPlaces::KnownFirst(std::string_view storedName) {
     if (!known_) return 0;
     IndexLearnt();
-    return slots_[SlotOf(storedName)].First;
+    return SlotOf(storedName).Value;
 }
 
 std::vector<int> ProductPlaces::Positions(std::string_view storedName, ProductFile& file,
@@ -71,7 +70,7 @@ std::vector<int> ProductPlaces::Positions(std::string_view storedName, ProductFi
         std::vector<int> found;
         char bytes[store::ProductRecord::Size];
         bool held = true;
-        for (int position = slots_[SlotOf(storedName)].First; position != 0 && held;
+        for (int position = SlotOf(storedName).Value; position != 0 && held;
              position = next_[static_cast<std::size_t>(position - 1)]) {
             held = StoredName(store::StoredWith(pending, file, position, bytes)) == storedName;
             found.push_back(position);
@@ -87,57 +86,41 @@ std::string_view ProductPlaces::NameAt(int position) const {
     return {at + 1, static_cast<unsigned char>(at[0])};
 }
 
-std::uint32_t ProductPlaces::HashOf(std::string_view name) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
-}
-
-std::size_t ProductPlaces::SlotOf(std::string_view name, std::uint32_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const Slot& at = slots_[slot];
-        if (at.First == 0 || (at.Hash == hash && NameAt(at.First) == name)) return slot;
-    }
+NameSlots::Slot& ProductPlaces::SlotOf(std::string_view name, std::uint32_t hash) {
+    return slots_.Find(name, hash, [this](int position) { return NameAt(position); });
 }
 
 // A name's positions are chained from its first, which keeps its last.
 void ProductPlaces::Index(int position, std::uint32_t hash) {
-    Slot& slot = slots_[SlotOf(NameAt(position), hash)];
-    std::int32_t& first = slot.First;
+    NameSlots::Slot& slot = SlotOf(NameAt(position), hash);
+    std::int32_t& first = slot.Value;
     if (first == 0) {
-        first = position;
-        slot.Hash = hash;
+        slot = {position, hash};
     } else {
         next_[static_cast<std::size_t>(last_[static_cast<std::size_t>(first - 1)] - 1)] = position;
     }
     last_[static_cast<std::size_t>(first - 1)] = position;
 }
 
-// Each name costs a miss in an index far larger than the cache; with the
-// hashes worked out first, the slot a few names ahead is fetched while this
-// one is placed, so the misses overlap.
 void ProductPlaces::IndexLearnt() {
     if (indexed_ == Count()) return;
-    if (2 * next_.size() > slots_.size()) {
+    if (!slots_.HasRoomFor(next_.size())) {
         Reindex(next_.size());
         return;
     }
-    constexpr std::size_t kAhead = 16;
-    const std::size_t mask = slots_.size() - 1;
     std::vector<std::uint32_t> hashes;
     hashes.reserve(static_cast<std::size_t>(Count() - indexed_));
-    for (int position = indexed_ + 1; position <= Count(); ++position) hashes.push_back(HashOf(NameAt(position)));
+    for (int position = indexed_ + 1; position <= Count(); ++position)
+        hashes.push_back(NameSlots::HashOf(NameAt(position)));
     for (std::size_t k = 0; k < hashes.size(); ++k) {
-        if (k + kAhead < hashes.size()) __builtin_prefetch(&slots_[hashes[k + kAhead] & mask]);
+        slots_.FetchAhead(hashes, k);
         Index(indexed_ + 1 + static_cast<int>(k), hashes[k]);
     }
     indexed_ = Count();
 }
 
-// At most half the slots are taken, so a probe soon meets a free one.
 void ProductPlaces::Reindex(std::size_t records) {
-    std::size_t slots = 16;
-    while (slots < 2 * std::max(records, next_.size())) slots *= 2;
-    slots_.assign(slots, Slot{});
+    slots_.Reset(std::max(records, next_.size()));
     std::fill(next_.begin(), next_.end(), 0);
     indexed_ = 0;
     IndexLearnt();

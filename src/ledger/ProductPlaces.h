@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "NameSlots.h"
 #include "store/ProductRecord.h"
 #include "store/RecordChanges.h"
 
@@ -47,16 +48,9 @@ private:
     static constexpr std::size_t kNameBytes = 1 + store::product_layout::Product.Capacity;
 
     std::string_view NameAt(int position) const;
-    // Open addressing by a hash of the name: the first position of each
-    // name, 0 marking a free slot, beside the name's hash, so that a probe
-    // reads a stored name only when the hashes agree.
-    struct Slot {
-        std::int32_t First = 0;
-        std::uint32_t Hash = 0;
-    };
-    static std::uint32_t HashOf(std::string_view name);
-    std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
-    std::size_t SlotOf(std::string_view name) const { return SlotOf(name, HashOf(name)); }
+    // The index holds the first position of each name.
+    NameSlots::Slot& SlotOf(std::string_view name, std::uint32_t hash);
+    NameSlots::Slot& SlotOf(std::string_view name) { return SlotOf(name, NameSlots::HashOf(name)); }
     void Index(int position, std::uint32_t hash);
     // Indexes the names learnt since the last lookup.
     void IndexLearnt();
@@ -68,7 +62,7 @@ private:
     std::string names_;               // kNameBytes a record: the length, then the name
     std::vector<std::int32_t> next_;  // the next position under the same name, 0 for none
     std::vector<std::int32_t> last_;  // at a name's first position: its last
-    std::vector<Slot> slots_;
+    NameSlots slots_;
     int indexed_ = 0;  // the records whose names are in the index
 };
 

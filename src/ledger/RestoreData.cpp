@@ -186,10 +186,7 @@ void BackupArchive::Restore(forms::Gauge& gauge) {
     // A working file's change that failed and could not be undone is rolled
     // back before the file is replaced, and a cleared journal made lasting,
     // so that no journal outlives its file.
-    for (const WorkingFile& working : WorkingFiles(files_)) {
-        platform::SettleLeftChange(working.Path);
-        platform::MakeClearLasting(working.Path);
-    }
+    for (const WorkingFile& working : WorkingFiles(files_)) platform::SettleBeforeReplacing(working.Path);
     std::int64_t totalBytes = 0;
     int fileCount = 0;
     for (const Item& item : items_) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "platform/Ansi.h"
 #include "platform/File.h"
@@ -14,27 +13,23 @@ namespace {
 constexpr std::size_t kRecordSize = store::ProductRecord::Size;
 // About a megabyte of whole records.
 constexpr std::size_t kBlockRecords = (1 << 20) / kRecordSize;
-// Each key and record costs a miss in tables far larger than the cache:
-// with the hashes worked out first, the slot this many ahead is fetched
-// while this one is placed, and the row of the slot half as far ahead.
-constexpr std::size_t kAhead = 16, kRowAhead = 8;
+// A key's row is a second miss behind its slot: it is fetched half as far
+// ahead as the slot.
+constexpr std::size_t kRowAhead = NameSlots::kAhead / 2;
 }  // namespace
 
 StoredProducts::StoredProducts(const std::string& path, const std::vector<std::string>& names) : last_(kRecordSize) {
-    std::size_t slots = 16;
-    while (slots < 2 * names.size()) slots *= 2;
-    slots_.assign(slots, Slot{});
-    const std::size_t mask = slots - 1;
+    slots_.Reset(names.size());
     std::vector<std::string_view> keys(names.size());
     std::vector<bool> held(names.size());
     std::vector<std::uint32_t> hashes(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         held[i] = StoredKeyOf(names[i], keys[i]);
-        hashes[i] = HashOf(keys[i]);
+        hashes[i] = NameSlots::HashOf(keys[i]);
     }
     keyOfName_.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i + kAhead < names.size()) __builtin_prefetch(&slots_[hashes[i + kAhead] & mask]);
+        slots_.FetchAhead(hashes, i);
         keyOfName_.push_back(held[i] ? AddKey(keys[i], hashes[i]) : -1);
     }
     positions_.assign(keys_.size(), 0);
@@ -80,41 +75,32 @@ bool StoredProducts::StoredKeyOf(const std::string& name, std::string_view& key)
     return true;
 }
 
-std::uint32_t StoredProducts::HashOf(std::string_view key) {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
-}
-
-std::size_t StoredProducts::SlotOf(std::string_view key, std::uint32_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const Slot& at = slots_[slot];
-        if (at.Key == 0 || (at.Hash == hash && keys_[static_cast<std::size_t>(at.Key - 1)] == key)) return slot;
-    }
+NameSlots::Slot& StoredProducts::SlotOf(std::string_view key, std::uint32_t hash) {
+    return slots_.Find(key, hash, [this](int value) { return keys_[static_cast<std::size_t>(value - 1)]; });
 }
 
 std::int32_t StoredProducts::AddKey(std::string_view key, std::uint32_t hash) {
-    Slot& slot = slots_[SlotOf(key, hash)];
-    if (slot.Key == 0) {  // a name listed twice has one record
+    NameSlots::Slot& slot = SlotOf(key, hash);
+    if (slot.Value == 0) {  // a name listed twice has one record
         keys_.push_back(key);
         slot = {static_cast<std::int32_t>(keys_.size()), hash};
     }
-    return slot.Key - 1;
+    return slot.Value - 1;
 }
 
 void StoredProducts::KeepAll(const char* block, int records, int& position) {
     auto nameAt = [block](int i) {
         return store::StoredBytes(block + static_cast<std::size_t>(i) * kRecordSize, store::product_layout::Product);
     };
-    const std::size_t mask = slots_.size() - 1;
     std::vector<std::uint32_t> hashes(static_cast<std::size_t>(records));
-    for (int i = 0; i < records; ++i) hashes[static_cast<std::size_t>(i)] = HashOf(nameAt(i));
+    for (int i = 0; i < records; ++i) hashes[static_cast<std::size_t>(i)] = NameSlots::HashOf(nameAt(i));
     for (int i = 0; i < records && unfound_ > 0; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (k + kAhead < hashes.size()) __builtin_prefetch(&slots_[hashes[k + kAhead] & mask]);
+        slots_.FetchAhead(hashes, k);
         if (k + kRowAhead < hashes.size()) {
-            const Slot& soon = slots_[hashes[k + kRowAhead] & mask];
-            if (soon.Key != 0) {
-                const auto index = static_cast<std::size_t>(soon.Key - 1);
+            const NameSlots::Slot& soon = slots_.Start(hashes[k + kRowAhead]);
+            if (soon.Value != 0) {
+                const auto index = static_cast<std::size_t>(soon.Value - 1);
                 __builtin_prefetch(&positions_[index]);
                 __builtin_prefetch(records_.data() + index * kRecordSize, 1);
             }
@@ -124,7 +110,7 @@ void StoredProducts::KeepAll(const char* block, int records, int& position) {
 }
 
 void StoredProducts::Keep(const char* stored, int position, std::uint32_t hash) {
-    const std::int32_t index = slots_[SlotOf(store::StoredBytes(stored, store::product_layout::Product), hash)].Key - 1;
+    const std::int32_t index = SlotOf(store::StoredBytes(stored, store::product_layout::Product), hash).Value - 1;
     if (index < 0 || positions_[static_cast<std::size_t>(index)] != 0) return;
     positions_[static_cast<std::size_t>(index)] = position;
     std::memcpy(records_.data() + static_cast<std::size_t>(index) * kRecordSize, stored, kRecordSize);

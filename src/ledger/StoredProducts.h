@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "NameSlots.h"
 #include "store/ProductRecord.h"
 
 namespace ledger {
@@ -37,15 +38,8 @@ private:
     // The bytes a stored name has when it reads back as the text; false when
     // no field can hold it (a character without a byte in the code page).
     bool StoredKeyOf(const std::string& name, std::string_view& key);
-    // Open addressing over the keys, by a hash of their bytes: the key's
-    // index + 1 (0 for a free slot) beside its hash, so that a probe reads
-    // a key only when the hashes agree.
-    struct Slot {
-        std::int32_t Key = 0;
-        std::uint32_t Hash = 0;
-    };
-    static std::uint32_t HashOf(std::string_view key);
-    std::size_t SlotOf(std::string_view key, std::uint32_t hash) const;
+    // The index holds each key's index + 1.
+    NameSlots::Slot& SlotOf(std::string_view key, std::uint32_t hash);
     // The index of the key, added when new.
     std::int32_t AddKey(std::string_view key, std::uint32_t hash);
     // Reads a block's records, keeping the first of each name asked for.
@@ -58,7 +52,7 @@ private:
     std::vector<std::string_view> keys_;  // into the names, or into converted_
     std::deque<std::string> converted_;
     std::vector<std::int32_t> keyOfName_;  // per name asked for; -1 for one no field holds
-    std::vector<Slot> slots_;
+    NameSlots slots_;
     std::vector<std::int32_t> positions_;  // per key; 0 until its record is read
     std::vector<char> records_;            // per key, its first record
     std::size_t unfound_ = 0;

@@ -58,10 +58,10 @@ void FileReplacement::Write(const char* data, std::size_t size) {
         Abandon();
         throw;
     }
-    written_ += static_cast<std::int64_t>(size);
-    if (written_ - sentToDisk_ >= kWriteBackStep) {
-        file_->StartWriteBack(sentToDisk_, written_ - sentToDisk_);
-        sentToDisk_ = written_;
+    const std::int64_t written = file_->Position();
+    if (written - sentToDisk_ >= kWriteBackStep) {
+        file_->StartWriteBack(sentToDisk_, written - sentToDisk_);
+        sentToDisk_ = written;
     }
 }
 

@@ -50,7 +50,7 @@ private:
     std::string path_, temp_;
     std::optional<File> file_;
     bool done_ = false;
-    std::int64_t written_ = 0, sentToDisk_ = 0;
+    std::int64_t sentToDisk_ = 0;  // the bytes whose write-back was started
 };
 
 // The whole file replaced by the bytes, by the rule above.

@@ -176,14 +176,14 @@ bool Cleared(const std::string& journal) {
 // clearing was.
 bool HoldsNewBytes(File& file, const Journaled& journaled) {
     if (!journaled.NewHash) return false;
-    std::vector<PlacedBytes> now;
+    std::uint64_t hash = kFnvStart;
     for (const PlacedBytes& piece : journaled.Old) {
         std::string bytes(piece.Bytes.size(), '\0');
         file.Seek(piece.Offset);
         file.ReadExact(bytes.data(), bytes.size());
-        now.push_back({piece.Offset, std::move(bytes)});
+        hash = Fnv(hash, bytes);
     }
-    return BytesHash(now) == *journaled.NewHash;
+    return hash == *journaled.NewHash;
 }
 
 // Undoes a live journal's change in the file and clears the journal; a
@@ -193,8 +193,8 @@ bool Settle(File& file, File& journal) {
     Journaled journaled;
     const JournalState state = ReadJournal(journal, journaled);
     if (state == JournalState::Clear) return false;
-    const bool undo = state == JournalState::Live && FitsIn(journaled.Old, file.Size()) &&
-                      !HoldsNewBytes(file, journaled);
+    const bool undo =
+        state == JournalState::Live && FitsIn(journaled.Old, file.Size()) && !HoldsNewBytes(file, journaled);
     if (undo) Place(file, journaled.Old);
     Clear(journal);
     return undo;
@@ -255,7 +255,7 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
     // journal still live after a power cut finds them there and is not
     // rolled back. So its clearing needs no flush of its own, which saves
     // one; whatever replaces or removes the file flushes it first
-    // (MakeClearLasting). A clearing or a close that fails loses nothing.
+    // (SettleBeforeReplacing). A clearing or a close that fails loses nothing.
     ClearedUnflushed()[path] = journal;
     try {
         Clear(log, false);
@@ -296,7 +296,8 @@ void ForgetLeftChanges() {
 
 // The clearing is written again, flushed: the change it ends is on the disk
 // whether the first one reached it or not.
-void MakeClearLasting(const std::string& path) {
+void SettleBeforeReplacing(const std::string& path) {
+    SettleLeftChange(path);
     const auto cleared = ClearedUnflushed().find(path);
     if (cleared == ClearedUnflushed().end()) return;
     File log(cleared->second, OpenMode::Update);

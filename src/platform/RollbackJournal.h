@@ -57,11 +57,12 @@ bool RollBackJournal(const std::string& path, const std::string& journal);
 // disk. Whatever reads or replaces the file calls it first.
 void SettleLeftChange(const std::string& path);
 
-// Flushes the cleared journal of the file's last change in this run, when
-// its clearing was not flushed yet; a no-op otherwise. Whatever replaces or
-// removes the file calls it first: a journal left live by a power cut must
-// never meet another file, whose bytes it would take for a broken change.
-void MakeClearLasting(const std::string& path);
+// SettleLeftChange, then the cleared journal of the file's last change in
+// this run is flushed, when its clearing was not flushed yet. Whatever
+// replaces or removes the file calls it first: a journal left live by a
+// power cut must never meet another file, whose bytes it would take for a
+// broken change.
+void SettleBeforeReplacing(const std::string& path);
 
 // What this run knows of changes left live goes with it: a restart after a
 // power cut knows only the journals on the disk.

@@ -42,8 +42,7 @@ bool ChooseDatabaseFile(FileDialog& dialog, const std::string& exportFolder,
 // A change of it that failed and could not be undone is rolled back first,
 // so that its journal never outlives it.
 void RemoveDatabaseFile(const std::string& path) {
-    platform::SettleLeftChange(path);
-    platform::MakeClearLasting(path);
+    platform::SettleBeforeReplacing(path);
     if (!platform::RemoveLasting(path) && platform::Files().Exists(path))
         throw platform::InOutError(platform::kAccessDenied);
 }

@@ -198,8 +198,7 @@ using RewriteDecision = std::function<RewriteAction(const char* stored, int posi
 template <class Record>
 void RecordFileRewrite(const std::string& datPath, const std::string& tmpPath, Record& buffer,
                        const RewriteDecision<Record>& decide, const RecordBatch<Record>& appended = {}) {
-    platform::SettleLeftChange(datPath);
-    platform::MakeClearLasting(datPath);
+    platform::SettleBeforeReplacing(datPath);
     platform::File dat(datPath, platform::OpenMode::Read);
     platform::FileReplacement tmp(datPath, tmpPath);
     RecordReader reader(dat, Record::Size);
