@@ -179,6 +179,19 @@ double BaselineTimes::ReplaceInvoices() {
         "copy Invoice.dat + rename", [&] { CopyReplaceAndSync(invoices_, copy); }, copy);
 }
 
+// The old file's blocks are freed by the rename, and the disk writes beside
+// a file as large as the new one: both are part of what Open pays.
+double BaselineTimes::ReplaceInvoicesOverCopy() {
+    const auto copy = invoices_.parent_path() / "bench-replaced.tmp";
+    std::error_code ignored;
+    std::filesystem::copy_file(invoices_, copy, std::filesystem::copy_options::overwrite_existing);
+    SyncFileSystem(copy.parent_path());
+    const double ms = Median(
+        "copy Invoice.dat + rename over a copy", [&] { CopyReplaceAndSync(invoices_, copy); }, {});
+    std::filesystem::remove(copy, ignored);
+    return ms;
+}
+
 // Appends to a file of its own that grows by a record a go, as Invoice.dat does.
 double BaselineTimes::AppendRecord() {
     const auto file = invoices_.parent_path() / "bench-append.tmp";

@@ -33,7 +33,11 @@ public:
     double ReadInvoices();
     double CopyInventory();
     double CopyInvoices();
+    // A copy renamed to a name that is free (Save As to a new file), or
+    // over a file of the same size, kept from the go before (Open, which
+    // replaces Invoice.dat).
     double ReplaceInvoices();
+    double ReplaceInvoicesOverCopy();
     double AppendRecord();
     double ListFolder(const std::filesystem::path& folder);
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "Baselines.h"
 #include "reports/Invoice.h"
 #include "reports/Report.h"
 #include "reports/Stock.h"
@@ -231,10 +232,16 @@ Sample DeskActions::SaveInvoicesAs() {
 }
 
 // The database opened is a copy of the working one, so the desk's data stay.
-Sample DeskActions::OpenInvoices() {
-    const std::filesystem::path source = s_.PathOf("Xport/BenchOpen.dat");
-    std::filesystem::copy_file(s_.PathOf("Invoices/Invoice.dat"), source,
+// It is on the disk before its baseline runs: a copy still being written
+// back would slow whichever comes after it.
+void DeskActions::PrepareOpenSource() {
+    std::filesystem::copy_file(s_.PathOf("Invoices/Invoice.dat"), OpenSource(),
                                std::filesystem::copy_options::overwrite_existing);
+    SyncFileSystem(ExportFolder());
+}
+
+Sample DeskActions::OpenInvoices() {
+    const std::filesystem::path source = OpenSource();
     const int count = s_.Main().InvoiceCount;
     Sample sample = repeater_.Repeat(
         "Open of an invoice database",

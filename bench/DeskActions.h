@@ -43,6 +43,8 @@ public:
     // The database tools: Invoice.dat saved as a file of the export folder,
     // and a copy of it opened as the invoice database.
     Sample SaveInvoicesAs();
+    // Open takes its copy from PrepareOpenSource, called first.
+    void PrepareOpenSource();
     Sample OpenInvoices();
     // The invoice exported with no name of it taken yet, or with its name,
     // its numbered name and kTakenNames further numbered names taken: those
@@ -51,6 +53,7 @@ public:
     void TakeExportNames();
     void FreeExportNames();
     std::filesystem::path ExportFolder() const { return s_.PathOf("Xport"); }
+    std::filesystem::path OpenSource() const { return s_.PathOf("Xport/BenchOpen.dat"); }
 
 private:
     void Expect(bool holds, const std::string& what) const;

@@ -224,8 +224,10 @@ ReportFigures ActionsOnDesk(const Bench& run) {
     if (run.Runs(Measured::Delete)) measure(Measured::Delete, b.CopyInvoices(), [&] { return desk.DeleteMiddle(); });
     if (run.Runs(Measured::SaveAs))
         measure(Measured::SaveAs, b.ReplaceInvoices(), [&] { return desk.SaveInvoicesAs(); });
-    if (run.Runs(Measured::OpenDatabase))
-        measure(Measured::OpenDatabase, b.ReplaceInvoices(), [&] { return desk.OpenInvoices(); });
+    if (run.Runs(Measured::OpenDatabase)) {
+        desk.PrepareOpenSource();
+        measure(Measured::OpenDatabase, b.ReplaceInvoicesOverCopy(), [&] { return desk.OpenInvoices(); });
+    }
     // The names taken are passed over with one listing of the export folder.
     if (run.Runs(Measured::ExportNamed)) {
         const Sample plain = desk.Export(false);
