@@ -1,5 +1,6 @@
 #include "Ansi.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -110,6 +111,9 @@ std::size_t CharCount(const std::string& utf8) {
 }
 
 std::string LeftChars(const std::string& utf8, std::size_t count) {
+    // Plain text, the usual case, has one byte a character.
+    const std::string_view head(utf8.data(), std::min(count, utf8.size()));
+    if (IsAscii(head)) return std::string(head);
     std::size_t i = 0;
     for (std::size_t n = 0; n < count && i < utf8.size(); ++n) NextChar(utf8, i);
     return utf8.substr(0, i);

@@ -15,7 +15,9 @@ std::string StoredKey(const std::string& utf8, std::size_t capacity) {
 }
 
 std::string StoredText(const std::string& utf8, std::size_t capacity) {
-    return platform::FromAnsi(StoredKey(utf8, capacity));
+    std::string fitted = FitText(utf8, capacity);
+    if (platform::IsAscii(fitted)) return fitted;
+    return platform::FromAnsi(platform::ToAnsi(fitted));
 }
 
 void EncodeText(char* record, FieldSpec field, const std::string& utf8) {
