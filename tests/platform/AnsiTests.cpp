@@ -91,6 +91,11 @@ TEST(Ansi, CountsAndCutsCharactersNotBytes) {
         SCOPED_TRACE(c.count);
         EXPECT_EQ(platform::LeftChars(text, c.count), c.left);
     }
+    // Plain characters before the first that takes more bytes.
+    const std::string mixed = "ab\xC3\xA9" "c";
+    EXPECT_EQ(platform::LeftChars(mixed, 2), "ab");
+    EXPECT_EQ(platform::LeftChars(mixed, 3), "ab\xC3\xA9");
+    EXPECT_EQ(platform::LeftChars("abc", 5), "abc");
 }
 
 }  // namespace
