@@ -1,6 +1,7 @@
 #include "ProductPlaces.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "store/RecordReader.h"
 
@@ -30,9 +31,11 @@ void ProductPlaces::StartAgain(int expected) {
 void ProductPlaces::Learn(std::string_view storedName) {
     if (!known_) return;
     const std::size_t length = std::min(storedName.size(), store::product_layout::Product.Capacity);
-    names_ += static_cast<char>(length);
-    names_.append(storedName.data(), length);
-    names_.append(kNameBytes - 1 - length, '\0');
+    // One append a name: a listing learns every name of the file.
+    char bytes[kNameBytes] = {};
+    bytes[0] = static_cast<char>(length);
+    std::memcpy(bytes + 1, storedName.data(), length);
+    names_.append(bytes, kNameBytes);
     next_.push_back(0);
     last_.push_back(0);
 }
