@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "GridModel.h"
 #include "QtBackend.h"
 #include "forms/Components.h"
 #include "forms/Controls.h"
@@ -111,11 +112,11 @@ private:
     std::unordered_map<const QObject*, forms::Control*> controlOf_;
     std::unordered_map<const forms::Control*, std::unique_ptr<QTimer>> timers_;
     std::unordered_set<const forms::Control*> firing_;
-    // The grid whose cell changed last, and its view: a report sets its
-    // cells one after another.
+    // The grid whose cell changed last, and its view's model: a report sets
+    // its cells one after another.
     struct {
         const forms::StringGrid* Grid = nullptr;
-        QPointer<QTableView> View;
+        QPointer<GridModel> Model;
     } lastGrid_;
     std::vector<QPointer<QWidget>> doomed_;
     std::unique_ptr<InputFilter> input_;

@@ -1,12 +1,24 @@
 #include "GaugeBar.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
 
 namespace qtui {
 
-GaugeBar::GaugeBar(QWidget* parent) : QProgressBar(parent) { setAlignment(Qt::AlignCenter); }
+namespace {
+qint64 SteadyMs() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+}  // namespace
+
+GaugeBar::GaugeBar(QWidget* parent) : QProgressBar(parent), clock_(SteadyMs) { setAlignment(Qt::AlignCenter); }
 
 void GaugeBar::ShowRange(int minimum, int maximum, int value) {
     if (minimum == this->minimum() && maximum == this->maximum()) {
@@ -37,12 +49,22 @@ void GaugeBar::ShowValue(int value) {
 }
 
 void GaugeBar::StepTo(int value) {
+    if (value != maximum() && isVisible() && TooSoonToPaint()) {
+        // The value is set now and painted when the loop runs, unless a
+        // later step may paint first; QProgressBar does not paint it itself.
+        setUpdatesEnabled(false);
+        ShowValue(value);
+        setUpdatesEnabled(true);
+        return;
+    }
     const int paints = paints_;
     ShowValue(value);
     // QProgressBar paints a move it thinks large enough itself; the rest of
     // the moves of the percentage are painted here.
     if (paints_ == paints && isVisible()) repaint();
 }
+
+bool GaugeBar::TooSoonToPaint() const { return paintedOnce_ && clock_() - paintedAt_ < kFrameMs; }
 
 void GaugeBar::FollowLater() {
     pending_ = true;
@@ -54,6 +76,8 @@ void GaugeBar::FollowLater() {
 
 void GaugeBar::paintEvent(QPaintEvent* event) {
     ++paints_;
+    paintedAt_ = clock_();
+    paintedOnce_ = true;
     QProgressBar::paintEvent(event);
 }
 

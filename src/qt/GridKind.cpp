@@ -63,8 +63,12 @@ void SyncGridShape(forms::StringGrid& grid, QTableView* table) {
     // A grid's column width and row height leave out its one-pixel grid line,
     // which Qt draws inside each cell: the line is added, so the cells keep
     // their full size and a grid fills the bounds laid out for it.
-    table->horizontalHeader()->setDefaultSectionSize(ColumnWidth(table, grid.DefaultColWidth()) + kGridLine);
-    table->verticalHeader()->setDefaultSectionSize(Scaled(grid.DefaultRowHeight()) + kGridLine);
+    // Setting a size walks every section, one a row: only a new one is set.
+    auto setSize = [](QHeaderView* header, int size) {
+        if (header->defaultSectionSize() != size) header->setDefaultSectionSize(size);
+    };
+    setSize(table->horizontalHeader(), ColumnWidth(table, grid.DefaultColWidth()) + kGridLine);
+    setSize(table->verticalHeader(), Scaled(grid.DefaultRowHeight()) + kGridLine);
     const forms::ScrollBars bars = grid.Scroll();
     table->setHorizontalScrollBarPolicy(
         Policy(bars == forms::ScrollBars::Horizontal || bars == forms::ScrollBars::Both));
@@ -141,11 +145,12 @@ std::vector<KindEntry> GridKinds() { return {Bind<StringGridKind>()}; }
 
 // Called for every cell a report sets: the last grid's view is kept at hand.
 void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
-    if (&grid != lastGrid_.Grid || !lastGrid_.View) {
+    if (&grid != lastGrid_.Grid || !lastGrid_.Model) {
         lastGrid_.Grid = &grid;
-        lastGrid_.View = qobject_cast<QTableView*>(WidgetOf(grid));
+        auto* view = qobject_cast<QTableView*>(WidgetOf(grid));
+        lastGrid_.Model = view ? ModelOf(view) : nullptr;
     }
-    if (lastGrid_.View) ModelOf(lastGrid_.View)->CellChanged(col, row);
+    if (lastGrid_.Model) lastGrid_.Model->CellChanged(col, row);
 }
 
 }  // namespace qtui

@@ -14,6 +14,7 @@
 #include "forms/Components.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "qt/GaugeBar.h"
 
 namespace {
 
@@ -288,8 +289,11 @@ TEST(QtGauge, TheBarShowsEachValueWhileTheHandlerRuns) {
     scan->SetBounds(10, 50, 80, 32);
     std::vector<bool> shownAtOnce;
     PaintLog log;
+    // A frame passes between two records, so each may be painted.
+    qint64 now = 0;
     scan->OnClick = [&] {
         for (int record = 1; record <= 4; ++record) {
+            now += qtui::GaugeBar::kFrameMs;
             log.Values.clear();
             gauge->AddProgress(1);
             shownAtOnce.push_back(!log.Values.empty() && log.Values.back() == record);
@@ -298,6 +302,7 @@ TEST(QtGauge, TheBarShowsEachValueWhileTheHandlerRuns) {
     qttest::Show(form);
     auto* bar = qttest::WidgetOf<QProgressBar>(*gauge);
     ASSERT_NE(bar, nullptr);
+    static_cast<qtui::GaugeBar*>(bar)->SetClock([&now] { return now; });
     EXPECT_EQ(bar->maximum(), 4);
     bar->installEventFilter(&log);
     QTest::mouseClick(qttest::WidgetOf<QPushButton>(*scan), Qt::LeftButton);

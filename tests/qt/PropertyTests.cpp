@@ -20,6 +20,7 @@
 #include "forms/Form.h"
 #include "forms/RichEdit.h"
 #include "forms/StringGrid.h"
+#include "qt/GaugeBar.h"
 
 namespace {
 
@@ -53,20 +54,63 @@ std::vector<QString> Percentages(int from, int to) {
 }
 
 // A scan steps the gauge once per record, with no event loop in between:
-// each new percentage is painted at once, and only once.
-TEST(QtGaugeSteps, EachPercentageIsPaintedOnceWhileTheScanRuns) {
+// a new percentage is painted at once, and only once, unless the last paint
+// was less than a screen's frame before; the last step is always painted.
+// The time is the test's own, so that how fast the loop runs does not matter.
+TEST(QtGaugeSteps, APercentageIsPaintedAtOnceWhenAFrameHasPassed) {
+    const struct {
+        const char* Name;
+        qint64 MsPerPercent;
+        std::vector<QString> Painted;
+    } cases[] = {
+        {"a frame a percentage", qtui::GaugeBar::kFrameMs, Percentages(1, 100)},
+        {"no time at all", 0, {"1%", "100%"}},
+        {"a third of a frame", qtui::GaugeBar::kFrameMs / 3,
+         [] {
+             std::vector<QString> texts;
+             for (int p = 1; p < 100; p += 4) texts.push_back(QString("%1%").arg(p));
+             texts.push_back("100%");
+             return texts;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GaugeForm f;
+        ASSERT_NE(f.bar, nullptr);
+        auto* bar = static_cast<qtui::GaugeBar*>(f.bar);
+        qint64 now = 0;
+        bar->SetClock([&now] { return now; });
+        f.gauge->SetMaxValue(10000);
+        EXPECT_EQ(f.bar->maximum(), 10000);
+        PaintedTexts painted;
+        f.bar->installEventFilter(&painted);
+        for (int record = 0; record < 10000; ++record) {
+            now = (record + 1) / 100 * c.MsPerPercent;
+            f.gauge->AddProgress(1);
+        }
+        f.bar->removeEventFilter(&painted);
+        EXPECT_EQ(painted.Texts, c.Painted);
+        EXPECT_EQ(f.bar->value(), 10000);
+        EXPECT_EQ(f.bar->minimum(), 0);
+        EXPECT_EQ(f.bar->maximum(), 10000);
+    }
+}
+
+// A percentage not painted during the scan is painted once the loop runs.
+TEST(QtGaugeSteps, APercentageLeftUnpaintedIsPaintedWhenTheLoopRuns) {
     GaugeForm f;
-    ASSERT_NE(f.bar, nullptr);
-    f.gauge->SetMaxValue(10000);
-    EXPECT_EQ(f.bar->maximum(), 10000);
+    auto* bar = static_cast<qtui::GaugeBar*>(f.bar);
+    bar->SetClock([] { return qint64{0}; });
+    f.gauge->SetMaxValue(100);
     PaintedTexts painted;
     f.bar->installEventFilter(&painted);
-    for (int record = 0; record < 10000; ++record) f.gauge->AddProgress(1);
+    for (int record = 0; record < 50; ++record) f.gauge->AddProgress(1);
+    EXPECT_EQ(painted.Texts, std::vector<QString>{"1%"});
+    EXPECT_EQ(f.bar->text(), "50%");
+    QCoreApplication::processEvents();
     f.bar->removeEventFilter(&painted);
-    EXPECT_EQ(painted.Texts, Percentages(1, 100));
-    EXPECT_EQ(f.bar->value(), 10000);
-    EXPECT_EQ(f.bar->minimum(), 0);
-    EXPECT_EQ(f.bar->maximum(), 10000);
+    ASSERT_FALSE(painted.Texts.empty());
+    EXPECT_EQ(painted.Texts.back(), "50%");
 }
 
 // Between two percentages the bar shows the one it has; the exact value
