@@ -18,6 +18,7 @@ File::~File() {
 }
 
 std::size_t File::Read(char* data, std::size_t size) {
+    PutBackPosition();
     std::size_t n = Files().Read(handle_, data, size);
     position_ += static_cast<std::int64_t>(n);
     return n;
@@ -28,6 +29,7 @@ void File::ReadExact(char* data, std::size_t size) {
 }
 
 void File::Write(const char* data, std::size_t size) {
+    PutBackPosition();
     Files().Write(handle_, data, size);
     position_ += static_cast<std::int64_t>(size);
     if (size_ >= 0 && position_ > size_) size_ = position_;
@@ -36,12 +38,34 @@ void File::Write(const char* data, std::size_t size) {
 void File::Seek(std::int64_t offset) {
     Files().Seek(handle_, offset);
     position_ = offset;
+    placed_ = true;
+}
+
+void File::ReadExactAt(std::int64_t offset, char* data, std::size_t size) {
+    placed_ = false;
+    const std::size_t n = Files().ReadAt(handle_, data, size, offset);
+    position_ = offset + static_cast<std::int64_t>(n);
+    if (n != size) throw InOutError(kReadBeyondEnd);
+}
+
+void File::WriteAt(std::int64_t offset, const char* data, std::size_t size) {
+    placed_ = false;
+    Files().WriteAt(handle_, data, size, offset);
+    position_ = offset + static_cast<std::int64_t>(size);
+    if (size_ >= 0 && position_ > size_) size_ = position_;
+}
+
+void File::PutBackPosition() {
+    if (placed_) return;
+    Files().Seek(handle_, position_);
+    placed_ = true;
 }
 
 void File::Truncate(std::int64_t size) {
     Files().Truncate(handle_, size);
     position_ = size;
     size_ = size;
+    placed_ = true;
 }
 
 std::int64_t File::Size() {

@@ -17,7 +17,10 @@ public:
     File& operator=(const File&) = delete;
     // The open file goes with the move; the one moved from holds none.
     File(File&& other) noexcept
-        : handle_(std::exchange(other.handle_, -1)), position_(other.position_), size_(other.size_) {}
+        : handle_(std::exchange(other.handle_, -1)),
+          position_(other.position_),
+          size_(other.size_),
+          placed_(other.placed_) {}
 
     // Reads up to size bytes; returns how many were read.
     std::size_t Read(char* data, std::size_t size);
@@ -26,6 +29,11 @@ public:
     void Write(const char* data, std::size_t size);
     void Write(const std::string& bytes) { Write(bytes.data(), bytes.size()); }
     void Seek(std::int64_t offset);
+    // As Seek to the offset and then ReadExact or Write, in one call to the
+    // system where it has one.
+    void ReadExactAt(std::int64_t offset, char* data, std::size_t size);
+    void WriteAt(std::int64_t offset, const char* data, std::size_t size);
+    void WriteAt(std::int64_t offset, const std::string& bytes) { WriteAt(offset, bytes.data(), bytes.size()); }
     // Cuts the file back to the size and goes on writing there.
     void Truncate(std::int64_t size);
     // The file's length, asked of the system once and then kept up to date
@@ -42,6 +50,10 @@ private:
     int handle_ = -1;
     std::int64_t position_ = 0;
     std::int64_t size_ = -1;  // not asked yet
+    // Whether the system's own position is position_: a read or write at an
+    // offset may leave it elsewhere, and the next plain one puts it back.
+    bool placed_ = true;
+    void PutBackPosition();
 };
 
 // The whole content of a file.

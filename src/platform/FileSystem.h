@@ -38,6 +38,18 @@ public:
     virtual std::size_t Read(int handle, char* data, std::size_t size) = 0;
     // Writes all bytes or throws.
     virtual void Write(int handle, const char* data, std::size_t size) = 0;
+    // Reads up to size bytes at the offset, as Seek and then Read would; a
+    // file system that reads without moving the position leaves it as it was.
+    virtual std::size_t ReadAt(int handle, char* data, std::size_t size, std::int64_t offset) {
+        Seek(handle, offset);
+        return Read(handle, data, size);
+    }
+    // Writes all bytes at the offset, as Seek and then Write would, or
+    // throws; the position likewise.
+    virtual void WriteAt(int handle, const char* data, std::size_t size, std::int64_t offset) {
+        Seek(handle, offset);
+        Write(handle, data, size);
+    }
     virtual std::int64_t Size(int handle) = 0;
     // Moves the position of the handle to the byte offset.
     virtual void Seek(int handle, std::int64_t offset) = 0;

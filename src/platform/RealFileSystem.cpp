@@ -71,6 +71,36 @@ public:
         }
     }
 
+    // One call each: a change of records in place reads and writes them
+    // where they lie.
+    std::size_t ReadAt(int handle, char* data, std::size_t size, std::int64_t offset) override {
+        std::size_t done = 0;
+        while (done < size) {
+            ssize_t n = ::pread(handle, data + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowErrno();
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+
+    void WriteAt(int handle, const char* data, std::size_t size, std::int64_t offset) override {
+        std::size_t done = 0;
+        while (done < size) {
+            ssize_t n =
+                ::pwrite(handle, data + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ThrowErrno();
+            }
+            if (n == 0) throw InOutError(kDiskFull);
+            done += static_cast<std::size_t>(n);
+        }
+    }
+
     std::int64_t Size(int handle) override {
         struct stat st {};
         if (::fstat(handle, &st) != 0) ThrowErrno();

@@ -122,8 +122,7 @@ JournalState ReadJournal(File& journal, Journaled& journaled) {
 
 // One byte, which a write puts on the disk whole or not at all.
 void Clear(File& journal, bool flush = true) {
-    journal.Seek(0);
-    journal.Write("\0", 1);
+    journal.WriteAt(0, "\0", 1);
     if (flush) journal.Flush();
 }
 
@@ -148,10 +147,7 @@ std::map<std::string, std::string>& ClearedUnflushed() {
 }
 
 void Place(File& file, const std::vector<PlacedBytes>& pieces) {
-    for (const PlacedBytes& piece : pieces) {
-        file.Seek(piece.Offset);
-        file.Write(piece.Bytes);
-    }
+    for (const PlacedBytes& piece : pieces) file.WriteAt(piece.Offset, piece.Bytes);
     file.Flush();
 }
 
@@ -179,8 +175,7 @@ bool HoldsNewBytes(File& file, const Journaled& journaled) {
     std::uint64_t hash = kFnvStart;
     for (const PlacedBytes& piece : journaled.Old) {
         std::string bytes(piece.Bytes.size(), '\0');
-        file.Seek(piece.Offset);
-        file.ReadExact(bytes.data(), bytes.size());
+        file.ReadExactAt(piece.Offset, bytes.data(), bytes.size());
         hash = Fnv(hash, bytes);
     }
     return hash == *journaled.NewHash;
@@ -214,16 +209,14 @@ void WriteInPlace(const std::string& path, const std::string& journal, const std
     if (!FitsIn(pieces, journaled.FileSize)) throw InOutError(kReadBeyondEnd);
     for (const PlacedBytes& piece : pieces) {
         std::string old(piece.Bytes.size(), '\0');
-        file.Seek(piece.Offset);
-        file.ReadExact(old.data(), old.size());
+        file.ReadExactAt(piece.Offset, old.data(), old.size());
         journaled.Old.push_back({piece.Offset, std::move(old)});
     }
     // A journal that is not whole on the disk is torn, and the file is not
     // touched until it is.
     const std::string bytes = JournalBytes(journaled);
     auto writeJournal = [&] {
-        log.Seek(0);
-        log.Write(bytes);
+        log.WriteAt(0, bytes);
         log.Flush();
     };
     writeJournal();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "RecordBatch.h"
 #include "RecordReader.h"
@@ -74,17 +75,16 @@ public:
         Read(buffer);
     }
     // The stored bytes of the record at the 1-based position, undecoded. The
-    // last two records read so are kept: a change looks at the same record
-    // and at the file's last one again and again, and nothing else writes
-    // the file while it is open.
+    // last two records read so are kept, the one used last first: a change
+    // looks at the same record and at the file's last one again and again,
+    // and nothing else writes the file while it is open.
     void ReadStoredAt(int position, char* bytes) {
-        for (Kept& kept : kept_) {
-            if (kept.Position != position) continue;
-            std::memcpy(bytes, kept.Bytes, Record::Size);
+        if (kept_[1].Position == position) std::swap(kept_[0], kept_[1]);
+        if (kept_[0].Position == position) {
+            std::memcpy(bytes, kept_[0].Bytes, Record::Size);
             return;
         }
-        file_.Seek(OffsetOf(position));
-        file_.ReadExact(bytes, Record::Size);
+        file_.ReadExactAt(OffsetOf(position), bytes, Record::Size);
         kept_[1] = kept_[0];
         kept_[0].Position = position;
         std::memcpy(kept_[0].Bytes, bytes, Record::Size);

@@ -99,6 +99,34 @@ TEST_F(RealFileErrors, OpeningFailsWithTheSystemsText) {
     EXPECT_FALSE(std::filesystem::exists(PathOf("Missing.dat")));
 }
 
+// A read or write at an offset leaves the file as Seek and a plain read or
+// write would: the next plain one goes on after it, whatever the system's
+// own position; one past the end is "Read beyond end of file".
+TEST_F(RealFileErrors, AReadOrWriteAtAnOffsetGoesOnAsASeekWould) {
+    platform::File file(PathOf("Placed"), platform::OpenMode::Create);
+    file.Write("0123456789");
+    file.WriteAt(2, "ab", 2);
+    file.Write("c");
+    EXPECT_EQ(file.Position(), 5);
+    char bytes[3] = {};
+    file.ReadExactAt(7, bytes, 2);
+    EXPECT_EQ(std::string(bytes, 2), "78");
+    file.ReadExact(bytes, 1);
+    EXPECT_EQ(bytes[0], '9');
+    file.WriteAt(10, "XY", 2);
+    EXPECT_EQ(file.Size(), 12);
+    file.Seek(0);
+    char all[12];
+    file.ReadExact(all, sizeof all);
+    EXPECT_EQ(std::string(all, sizeof all), "01abc56789XY");
+    try {
+        file.ReadExactAt(11, bytes, 2);
+        ADD_FAILURE() << "read";
+    } catch (const InOutError& e) {
+        EXPECT_STREQ(e.what(), "Read beyond end of file");
+    }
+}
+
 TEST_F(RealFileErrors, ReadingPastTheEndIsReported) {
     {
         platform::File file(PathOf("Short"), platform::OpenMode::Create);
