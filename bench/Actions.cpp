@@ -12,6 +12,7 @@ namespace {
 // whole files to the same copy made safely.
 const std::string kDurableWrite = "write 1548 bytes + fdatasync";
 const std::string kSafeCopy = "copy Invoice.dat + fsync + rename";
+const std::string kSafeReplace = "copy Invoice.dat + fsync + replace";
 const std::string kTaken = std::to_string(DeskActions::kTakenNames);
 }  // namespace
 
@@ -50,11 +51,7 @@ const std::vector<MeasuredAction>& MeasuredActions() {
         {Measured::Count, "count", "count of invoices (CountInvoices)", "read Invoice.dat", {}},
         {Measured::Find, "find", "Find, only the last invoice matches", "read Invoice.dat", {Goal::AtMost, 1.5}},
         {Measured::Sale, "sale", "Sale (record one invoice)", kDurableWrite, {Goal::AtMost, 2}},
-        {Measured::Delete,
-         "delete",
-         "Delete of a saved invoice (middle)",
-         "copy Invoice.dat + fsync",
-         {Goal::AtMost, 1.5}},
+        {Measured::Delete, "delete", "Delete of a saved invoice (middle)", kSafeReplace, {Goal::AtMost, 1.5}},
         {Measured::Update, "update", "UpDate of a saved invoice (middle)", kDurableWrite, {Goal::AtMost, 6}},
         {Measured::Move, "move", "product move (Purchase)", kDurableWrite, {Goal::AtMost, 6}},
         {Measured::Undo, "undo", "undo (UndoPurchase)", kDurableWrite, {Goal::AtMost, 6}},
@@ -64,11 +61,7 @@ const std::vector<MeasuredAction>& MeasuredActions() {
          kDurableWrite,
          {Goal::AtMost, 6}},
         {Measured::SaveAs, "saveas", "Save As of Invoice.dat (database tools)", kSafeCopy, {Goal::AtMost, 1.5}},
-        {Measured::OpenDatabase,
-         "open",
-         "Open of an invoice database (tools)",
-         "copy Invoice.dat + fsync + replace",
-         {Goal::AtMost, 1.5}},
+        {Measured::OpenDatabase, "open", "Open of an invoice database (tools)", kSafeReplace, {Goal::AtMost, 1.5}},
         {Measured::ExportNamed,
          "export",
          "export, " + kTaken + " numbered names taken",

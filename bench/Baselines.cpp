@@ -156,18 +156,6 @@ double BaselineTimes::ReadInvoices() {
     return Median("read Invoice.dat", [&] { RawRead(invoices_); }, {});
 }
 
-double BaselineTimes::CopyInventory() {
-    const auto copy = inventory_.parent_path() / "bench-copy.tmp";
-    return Median(
-        "copy Inventory.dat", [&] { CopyAndSync(inventory_, copy); }, copy);
-}
-
-double BaselineTimes::CopyInvoices() {
-    const auto copy = invoices_.parent_path() / "bench-copy.tmp";
-    return Median(
-        "copy Invoice.dat", [&] { CopyAndSync(invoices_, copy); }, copy);
-}
-
 double BaselineTimes::ListFolder(const std::filesystem::path& folder) {
     return Median("list " + folder.filename().string(), [&] { ListNames(folder); }, {});
 }
@@ -180,7 +168,7 @@ double BaselineTimes::ReplaceInvoices() {
 }
 
 // The old file's blocks are freed by the rename, and the disk writes beside
-// a file as large as the new one: both are part of what Open pays.
+// a file as large as the new one: both are part of what a replacement pays.
 double BaselineTimes::ReplaceInvoicesOverCopy() {
     const auto copy = invoices_.parent_path() / "bench-replaced.tmp";
     std::error_code ignored;

@@ -31,11 +31,9 @@ public:
     BaselineTimes(const std::filesystem::path& dataFolder, Repeater& repeater);
     double ReadInventory();
     double ReadInvoices();
-    double CopyInventory();
-    double CopyInvoices();
     // A copy renamed to a name that is free (Save As to a new file), or
-    // over a file of the same size, kept from the go before (Open, which
-    // replaces Invoice.dat).
+    // over a file of the same size, kept from the go before (Open and the
+    // delete's rewrite, which replace Invoice.dat).
     double ReplaceInvoices();
     double ReplaceInvoicesOverCopy();
     double AppendRecord();

@@ -221,7 +221,8 @@ ReportFigures ActionsOnDesk(const Bench& run) {
     if (run.Runs(Measured::Sale)) measure(Measured::Sale, b.AppendRecord(), [&] { return desk.Sale(); });
     // Before the deletes, which take the middle invoice away.
     if (run.Runs(Measured::Update)) measure(Measured::Update, b.AppendRecord(), [&] { return desk.UpdateMiddle(); });
-    if (run.Runs(Measured::Delete)) measure(Measured::Delete, b.CopyInvoices(), [&] { return desk.DeleteMiddle(); });
+    if (run.Runs(Measured::Delete))
+        measure(Measured::Delete, b.ReplaceInvoicesOverCopy(), [&] { return desk.DeleteMiddle(); });
     if (run.Runs(Measured::SaveAs))
         measure(Measured::SaveAs, b.ReplaceInvoices(), [&] { return desk.SaveInvoicesAs(); });
     if (run.Runs(Measured::OpenDatabase)) {
