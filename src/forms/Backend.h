@@ -36,7 +36,11 @@ public:
     // The control's shown state changed in what; index names the entry of a
     // one-entry change (ItemsAdded: the first new one).
     virtual void Changed(Control& control, Change what, int index) = 0;
-    virtual void CellChanged(StringGrid& grid, int col, int row) = 0;
+    // A cell's text changed. True when the backend will take the cells set
+    // after it with StringGrid::TakeChangedCells: until then the grid only
+    // widens its span of changed cells, so a report's many cells cost a
+    // compare each.
+    virtual bool CellChanged(StringGrid& grid, int col, int row) = 0;
     virtual void Focus(Control& control) = 0;
     virtual void TimerChanged(Timer& timer) = 0;
     // A control is going away: a backend drops whatever it built for it.

@@ -88,7 +88,7 @@ public:
     void CloseForm(Form& form) override;
     void Terminate() override { Terminated = true; }
     void Changed(Control& control, Change what, int index) override;
-    void CellChanged(StringGrid&, int, int) override {}
+    bool CellChanged(StringGrid&, int, int) override { return false; }
     void Focus(Control& control) override { Focused = &control; }
     void TimerChanged(Timer& timer) override;
     ModalResult Message(MsgType type, const std::string& text, MsgButtons buttons, ModalResult defaultButton) override;

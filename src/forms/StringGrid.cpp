@@ -1,6 +1,7 @@
 #include "StringGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Backend.h"
 
@@ -70,7 +71,28 @@ void StringGrid::SetCell(int col, int row, std::string text) {
         cells_[r].resize(c + 1);
     }
     cells_[r][c] = std::move(text);
-    if (Backend* backend = CurrentBackend()) backend->CellChanged(*this, col, row);
+    if (backendGathers_) {
+        changed_.Add(col, row);
+        return;
+    }
+    if (Backend* backend = CurrentBackend()) backendGathers_ = backend->CellChanged(*this, col, row);
+}
+
+void StringGrid::CellSpan::Add(int col, int row) {
+    if (Empty()) {
+        FirstCol = LastCol = col;
+        FirstRow = LastRow = row;
+        return;
+    }
+    FirstCol = std::min(FirstCol, col);
+    LastCol = std::max(LastCol, col);
+    FirstRow = std::min(FirstRow, row);
+    LastRow = std::max(LastRow, row);
+}
+
+StringGrid::CellSpan StringGrid::TakeChangedCells() const {
+    backendGathers_ = false;
+    return std::exchange(changed_, CellSpan{});
 }
 
 Alignment StringGrid::ColAlignment(int col) const {

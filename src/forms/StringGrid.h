@@ -52,6 +52,15 @@ public:
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, std::string text);
 
+    // The columns and rows that cells set since the backend last took them
+    // span; from then on the next cell set is told to the backend again.
+    struct CellSpan {
+        int FirstCol = 0, LastCol = -1, FirstRow = 0, LastRow = -1;
+        bool Empty() const { return LastCol < FirstCol || LastRow < FirstRow; }
+        void Add(int col, int row);
+    };
+    CellSpan TakeChangedCells() const;
+
     // The selected cell.
     int Col() const { return col_; }
     int Row() const { return row_; }
@@ -66,6 +75,9 @@ private:
     std::vector<std::vector<std::string>> cells_;  // [row][col]
     std::vector<Alignment> alignments_;
     int col_ = 1, row_ = 1;
+    // What the backend has yet to take; not part of what the grid shows.
+    mutable bool backendGathers_ = false;
+    mutable CellSpan changed_;
 };
 
 }  // namespace forms

@@ -68,7 +68,7 @@ public:
     // --- model to widget (WidgetSync.cpp) ---
     void Changed(forms::Control& control, forms::Change what, int index);
     // A grid's cell (GridKind.cpp).
-    void CellChanged(forms::StringGrid& grid, int col, int row);
+    bool CellChanged(forms::StringGrid& grid, int col, int row);
     // Copies what changed of the control into its widget: all of it at first.
     void Sync(forms::Control& control, QWidget* widget, forms::Change what = forms::Change::All, int index = -1);
     void SyncMenuItem(forms::MenuItem& item, forms::Change what = forms::Change::All);

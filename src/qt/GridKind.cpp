@@ -144,13 +144,13 @@ struct StringGridKind : KindOf<forms::StringGrid, QTableView> {
 std::vector<KindEntry> GridKinds() { return {Bind<StringGridKind>()}; }
 
 // Called for every cell a report sets: the last grid's view is kept at hand.
-void QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
+bool QtBackend::Impl::CellChanged(forms::StringGrid& grid, int col, int row) {
     if (&grid != lastGrid_.Grid || !lastGrid_.Model) {
         lastGrid_.Grid = &grid;
         auto* view = qobject_cast<QTableView*>(WidgetOf(grid));
         lastGrid_.Model = view ? ModelOf(view) : nullptr;
     }
-    if (lastGrid_.Model) lastGrid_.Model->CellChanged(col, row);
+    return lastGrid_.Model && lastGrid_.Model->CellChanged(col, row);
 }
 
 }  // namespace qtui

@@ -85,12 +85,12 @@ void GridModel::FollowCount(int& known, int wanted, bool columns) {
     }
 }
 
-void GridModel::CellChanged(int col, int row) {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+bool GridModel::CellChanged(int col, int row) {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return false;
     if (gathering_) {
         gatheredCols_.Add(col);
         gatheredRows_.Add(row);
-        return;
+        return true;
     }
     // One cell is told at once; the ones after it in this turn wait for the next.
     gathering_ = true;
@@ -102,15 +102,30 @@ void GridModel::CellChanged(int col, int row) {
         },
         Qt::QueuedConnection);
     TellCells({col, col}, {row, row});
+    return true;
 }
 
 void GridModel::TellGathered() {
+    if (grid_) {
+        const forms::StringGrid::CellSpan taken = grid_->TakeChangedCells();
+        if (!taken.Empty()) {
+            gatheredCols_.Add(taken.FirstCol);
+            gatheredCols_.Add(taken.LastCol);
+            gatheredRows_.Add(taken.FirstRow);
+            gatheredRows_.Add(taken.LastRow);
+        }
+    }
     Span cols = gatheredCols_, rows = gatheredRows_;
     gatheredCols_ = gatheredRows_ = Span{};
     // Rows or columns taken away since are no longer the view's.
     cols.Last = std::min(cols.Last, cols_ - 1);
     rows.Last = std::min(rows.Last, rows_ - 1);
     if (grid_ && !cols.Empty() && !rows.Empty()) TellCells(cols, rows);
+}
+
+// A grid whose view goes tells its next cell again.
+GridModel::~GridModel() {
+    if (grid_) grid_->TakeChangedCells();
 }
 
 void GridModel::Release() {

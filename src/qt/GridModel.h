@@ -33,8 +33,11 @@ public:
     // Tells the view the grid's counts and fixed rows and columns.
     void FollowShape();
     // A cell beyond the counts the view knows shows once the grid grows to it.
-    void CellChanged(int col, int row);
+    // True when the cells set after it are taken from the grid with the
+    // ones gathered this turn.
+    bool CellChanged(int col, int row);
     void Release() override;
+    ~GridModel() override;
 
 private:
     // Amounts stand to the right of their cells, their heading too.

@@ -84,7 +84,7 @@ void QtBackend::Terminate() { impl_->Terminate(); }
 void QtBackend::Changed(forms::Control& control, forms::Change what, int index) {
     impl_->Changed(control, what, index);
 }
-void QtBackend::CellChanged(forms::StringGrid& grid, int col, int row) { impl_->CellChanged(grid, col, row); }
+bool QtBackend::CellChanged(forms::StringGrid& grid, int col, int row) { return impl_->CellChanged(grid, col, row); }
 void QtBackend::Focus(forms::Control& control) { impl_->Focus(control); }
 void QtBackend::TimerChanged(forms::Timer& timer) { impl_->TimerChanged(timer); }
 void QtBackend::Destroyed(forms::Control& control) {

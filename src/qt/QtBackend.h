@@ -46,7 +46,7 @@ public:
     void Terminate() override;
 
     void Changed(forms::Control& control, forms::Change what, int index) override;
-    void CellChanged(forms::StringGrid& grid, int col, int row) override;
+    bool CellChanged(forms::StringGrid& grid, int col, int row) override;
     void Focus(forms::Control& control) override;
     void TimerChanged(forms::Timer& timer) override;
     void Destroyed(forms::Control& control) override;

@@ -25,7 +25,9 @@ public:
     void Changed(forms::Control& control, forms::Change what, int index) override {
         scripted_.Changed(control, what, index);
     }
-    void CellChanged(forms::StringGrid& grid, int col, int row) override { scripted_.CellChanged(grid, col, row); }
+    bool CellChanged(forms::StringGrid& grid, int col, int row) override {
+        return scripted_.CellChanged(grid, col, row);
+    }
     void Focus(forms::Control& control) override { scripted_.Focus(control); }
     void TimerChanged(forms::Timer& timer) override { scripted_.TimerChanged(timer); }
     void Destroyed(forms::Control& control) override { scripted_.Destroyed(control); }
