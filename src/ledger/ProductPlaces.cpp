@@ -36,8 +36,6 @@ void ProductPlaces::Learn(std::string_view storedName) {
     bytes[0] = static_cast<char>(length);
     std::memcpy(bytes + 1, storedName.data(), length);
     names_.append(bytes, kNameBytes);
-    next_.push_back(0);
-    last_.push_back(0);
 }
 
 void ProductPlaces::Appended(std::string_view storedName, int position) {
@@ -107,8 +105,11 @@ void ProductPlaces::Index(int position, std::uint32_t hash) {
 
 void ProductPlaces::IndexLearnt() {
     if (indexed_ == Count()) return;
-    if (!slots_.HasRoomFor(next_.size())) {
-        Reindex(next_.size());
+    const auto count = static_cast<std::size_t>(Count());
+    next_.resize(count, 0);
+    last_.resize(count, 0);
+    if (!slots_.HasRoomFor(count)) {
+        Reindex(count);
         return;
     }
     std::vector<std::uint32_t> hashes;
@@ -123,7 +124,7 @@ void ProductPlaces::IndexLearnt() {
 }
 
 void ProductPlaces::Reindex(std::size_t records) {
-    slots_.Reset(std::max(records, next_.size()));
+    slots_.Reset(std::max(records, static_cast<std::size_t>(Count())));
     std::fill(next_.begin(), next_.end(), 0);
     indexed_ = 0;
     IndexLearnt();

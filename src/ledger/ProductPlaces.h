@@ -37,7 +37,7 @@ public:
 
     bool Known() const { return known_; }
     // Records known.
-    int Count() const { return static_cast<int>(next_.size()); }
+    int Count() const { return static_cast<int>(names_.size() / kNameBytes); }
     // The position of the first record known under the name, 0 for none.
     int KnownFirst(std::string_view storedName);
     // The 1-based positions of the records stored under the name, in file
@@ -60,6 +60,7 @@ private:
 
     bool known_ = false;
     std::string names_;               // kNameBytes a record: the length, then the name
+    // Both sized to the names at the next lookup.
     std::vector<std::int32_t> next_;  // the next position under the same name, 0 for none
     std::vector<std::int32_t> last_;  // at a name's first position: its last
     NameSlots slots_;
