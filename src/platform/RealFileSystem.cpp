@@ -19,6 +19,38 @@ namespace {
 
 [[noreturn]] void ThrowErrno() { throw InOutError(IoCodeOfErrno(errno)); }
 
+// Calls `part` with the bytes done so far until `size` are done or it finds
+// the end; an interrupted call is made again.
+template <class Part>
+std::size_t ReadAll(std::size_t size, Part part) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = part(done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno();
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// The same for writing: every byte is written, or the call fails; a write
+// of nothing is a full disk.
+template <class Part>
+void WriteAll(std::size_t size, Part part) {
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = part(done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno();
+        }
+        if (n == 0) throw InOutError(kDiskFull);
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 class RealFileSystem : public FileSystem {
 public:
     int Open(const std::string& path, OpenMode mode) override {
@@ -45,60 +77,27 @@ public:
     }
 
     std::size_t Read(int handle, char* data, std::size_t size) override {
-        std::size_t done = 0;
-        while (done < size) {
-            ssize_t n = ::read(handle, data + done, size - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowErrno();
-            }
-            if (n == 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        return done;
+        return ReadAll(size, [&](std::size_t done) { return ::read(handle, data + done, size - done); });
     }
 
     void Write(int handle, const char* data, std::size_t size) override {
-        std::size_t done = 0;
-        while (done < size) {
-            ssize_t n = ::write(handle, data + done, size - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowErrno();
-            }
-            if (n == 0) throw InOutError(kDiskFull);
-            done += static_cast<std::size_t>(n);
-        }
+        WriteAll(size, [&](std::size_t done) { return ::write(handle, data + done, size - done); });
     }
 
     // One call each: a change of records in place reads and writes them
     // where they lie.
     std::size_t ReadAt(int handle, char* data, std::size_t size, std::int64_t offset) override {
-        std::size_t done = 0;
-        while (done < size) {
-            ssize_t n = ::pread(handle, data + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowErrno();
-            }
-            if (n == 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        return done;
+        return ReadAll(size, [&](std::size_t done) {
+            return ::pread(handle, data + done, size - done,
+                           static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        });
     }
 
     void WriteAt(int handle, const char* data, std::size_t size, std::int64_t offset) override {
-        std::size_t done = 0;
-        while (done < size) {
-            ssize_t n =
-                ::pwrite(handle, data + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                ThrowErrno();
-            }
-            if (n == 0) throw InOutError(kDiskFull);
-            done += static_cast<std::size_t>(n);
-        }
+        WriteAll(size, [&](std::size_t done) {
+            return ::pwrite(handle, data + done, size - done,
+                            static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        });
     }
 
     std::int64_t Size(int handle) override {
@@ -122,8 +121,7 @@ public:
     }
 
     void StartWriteBack(int handle, std::int64_t offset, std::int64_t length) override {
-        (void)::sync_file_range(handle, static_cast<off_t>(offset), static_cast<off_t>(length),
-                                SYNC_FILE_RANGE_WRITE);
+        (void)::sync_file_range(handle, static_cast<off_t>(offset), static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
     }
 
     bool FlushFolder(const std::string& path) override {
@@ -143,7 +141,8 @@ public:
     }
 
     void CopyExecutable(const std::string& from, const std::string& to) override {
-        struct stat source {}, target {};
+        struct stat source {
+        }, target{};
         if (::stat(from.c_str(), &source) != 0 || ::stat(to.c_str(), &target) != 0) ThrowErrno();
         mode_t execute = source.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH);
         if (execute == 0 || (target.st_mode & execute) == execute) return;

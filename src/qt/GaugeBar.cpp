@@ -64,7 +64,7 @@ void GaugeBar::StepTo(int value) {
     if (paints_ == paints && isVisible()) repaint();
 }
 
-bool GaugeBar::TooSoonToPaint() const { return paintedOnce_ && clock_() - paintedAt_ < kFrameMs; }
+bool GaugeBar::TooSoonToPaint() const { return paintedAt_ && clock_() - *paintedAt_ < kFrameMs; }
 
 void GaugeBar::FollowLater() {
     pending_ = true;
@@ -77,7 +77,6 @@ void GaugeBar::FollowLater() {
 void GaugeBar::paintEvent(QPaintEvent* event) {
     ++paints_;
     paintedAt_ = clock_();
-    paintedOnce_ = true;
     QProgressBar::paintEvent(event);
 }
 

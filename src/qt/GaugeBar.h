@@ -8,6 +8,7 @@
 // paints the bar a few times, not a hundred. The last step is painted at once.
 #include <QProgressBar>
 #include <functional>
+#include <optional>
 
 namespace qtui {
 
@@ -34,7 +35,7 @@ public:
     // For tests: the time the frames are reckoned by, from no paint on.
     void SetClock(Clock clock) {
         clock_ = std::move(clock);
-        paintedOnce_ = false;
+        paintedAt_.reset();
     }
 
 protected:
@@ -51,8 +52,7 @@ private:
     int wanted_ = 0;
     bool pending_ = false;
     int paints_ = 0;
-    qint64 paintedAt_ = 0;
-    bool paintedOnce_ = false;
+    std::optional<qint64> paintedAt_;  // none before the first paint
     Clock clock_;
 };
 

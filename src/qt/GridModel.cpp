@@ -1,6 +1,8 @@
 #include "GridModel.h"
 
 #include <QPalette>
+#include <algorithm>
+#include <utility>
 
 #include "SyncText.h"
 
@@ -88,8 +90,7 @@ void GridModel::FollowCount(int& known, int wanted, bool columns) {
 bool GridModel::CellChanged(int col, int row) {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return false;
     if (gathering_) {
-        gatheredCols_.Add(col);
-        gatheredRows_.Add(row);
+        gathered_.Add(col, row);
         return true;
     }
     // One cell is told at once; the ones after it in this turn wait for the next.
@@ -101,26 +102,21 @@ bool GridModel::CellChanged(int col, int row) {
             gathering_ = false;
         },
         Qt::QueuedConnection);
-    TellCells({col, col}, {row, row});
+    TellCells({col, col, row, row});
     return true;
 }
 
 void GridModel::TellGathered() {
-    if (grid_) {
-        const forms::StringGrid::CellSpan taken = grid_->TakeChangedCells();
-        if (!taken.Empty()) {
-            gatheredCols_.Add(taken.FirstCol);
-            gatheredCols_.Add(taken.LastCol);
-            gatheredRows_.Add(taken.FirstRow);
-            gatheredRows_.Add(taken.LastRow);
-        }
+    CellSpan cells = std::exchange(gathered_, CellSpan{});
+    if (!grid_) return;
+    if (const CellSpan taken = grid_->TakeChangedCells(); !taken.Empty()) {
+        cells.Add(taken.FirstCol, taken.FirstRow);
+        cells.Add(taken.LastCol, taken.LastRow);
     }
-    Span cols = gatheredCols_, rows = gatheredRows_;
-    gatheredCols_ = gatheredRows_ = Span{};
     // Rows or columns taken away since are no longer the view's.
-    cols.Last = std::min(cols.Last, cols_ - 1);
-    rows.Last = std::min(rows.Last, rows_ - 1);
-    if (grid_ && !cols.Empty() && !rows.Empty()) TellCells(cols, rows);
+    cells.LastCol = std::min(cells.LastCol, cols_ - 1);
+    cells.LastRow = std::min(cells.LastRow, rows_ - 1);
+    if (!cells.Empty()) TellCells(cells);
 }
 
 // A grid whose view goes tells its next cell again.
@@ -135,9 +131,10 @@ void GridModel::Release() {
     endResetModel();
 }
 
-void GridModel::TellCells(Span cols, Span rows) {
-    emit dataChanged(index(rows.First, cols.First), index(rows.Last, cols.Last));
-    if (rows.First == 0 && HeaderRowOf(*grid_)) emit headerDataChanged(Qt::Horizontal, cols.First, cols.Last);
+void GridModel::TellCells(const CellSpan& cells) {
+    emit dataChanged(index(cells.FirstRow, cells.FirstCol), index(cells.LastRow, cells.LastCol));
+    if (cells.FirstRow == 0 && HeaderRowOf(*grid_))
+        emit headerDataChanged(Qt::Horizontal, cells.FirstCol, cells.LastCol);
 }
 
 }  // namespace qtui

@@ -8,7 +8,6 @@
 // into one change, told when the program next lets the window draw.
 #include <QAbstractTableModel>
 #include <QBrush>
-#include <algorithm>
 
 #include "ControlModel.h"
 #include "forms/StringGrid.h"
@@ -43,17 +42,10 @@ private:
     // Amounts stand to the right of their cells, their heading too.
     Qt::Alignment AlignmentOf(int col) const;
 
-    struct Span {
-        int First = 0, Last = -1;
-        bool Empty() const { return Last < First; }
-        void Add(int at) {
-            First = Empty() ? at : std::min(First, at);
-            Last = Empty() ? at : std::max(Last, at);
-        }
-    };
+    using CellSpan = forms::StringGrid::CellSpan;
 
     void TellGathered();
-    void TellCells(Span cols, Span rows);
+    void TellCells(const CellSpan& cells);
     void FollowCount(int& known, int wanted, bool columns);
 
     const forms::StringGrid* grid_;
@@ -62,7 +54,7 @@ private:
     int cols_ = 0, rows_ = 0, fixedCols_ = -1, fixedRows_ = -1;
     // Cells changed since the first one of this turn of the event loop.
     bool gathering_ = false;
-    Span gatheredCols_, gatheredRows_;
+    CellSpan gathered_;
 };
 
 }  // namespace qtui
